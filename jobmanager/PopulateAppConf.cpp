@@ -1,0 +1,44 @@
+#include <cstdio>
+
+#include "jobmanager/PopulationSteps.h"
+#include "jobmanager/populateappconf.h"
+#include "runtime/KQLogMgr.h"
+
+namespace {
+
+void logDriverLine(KQLogMgr* log, const char* message) {
+  if (log != nullptr) log->logIt("PopulateAppConf::populate", "Event", "Critical", message, '\n');
+}
+
+}  // namespace
+
+PopulateAppConf::PopulateAppConf() = default;
+
+PopulateAppConf::~PopulateAppConf() { closeScriptFile(); }
+
+void PopulateAppConf::populate(const char* dir, KQLogMgr* log) {
+  m_logMgr = log;
+  logDriverLine(m_logMgr, "*****************PopulateAppConf::populate() started************");
+
+  if (!openScriptFile(dir)) {
+    logDriverLine(m_logMgr, "Failed to open Script file.");
+    return;
+  }
+
+  n_hjID = 0;
+  // The row counters restart with each run too, so that every script a process writes opens
+  // with its INSERT header.
+  OpTableEntry::opEntryCounter = 0;
+  PhaseTableEntry::phaseEntryCounter = 0;
+
+  for (const PopulationStep& step : populationSteps()) {
+    if (step.call(*this) == 2 && m_logMgr != nullptr) {
+      char message[1024];
+      snprintf(message, sizeof message, "%s", step.failureMessage);
+      logDriverLine(m_logMgr, message);
+    }
+  }
+
+  closeScriptFile();
+  logDriverLine(m_logMgr, "*****************PopulateAppConf::populate() finished************");
+}

@@ -1,0 +1,32 @@
+#pragma once
+#include <cstdio>
+
+#include "jobmanager/JMRecords.h"
+#include "jobmanager/TableEntries.h"
+#include "runtime/KQExport.h"
+
+class KQLogMgr;
+
+// The job-manager configuration generator. The host constructs it, calls populate once with an
+// output directory and destroys it. Population functions return 1 when they wrote all their
+// rows and 2 when a row could not be written.
+class KQ_EXPORT PopulateAppConf {
+ public:
+  PopulateAppConf();
+  ~PopulateAppConf();
+  PopulateAppConf(const PopulateAppConf&) = delete;
+  PopulateAppConf& operator=(const PopulateAppConf&) = delete;
+
+  // The whole run: opens both scripts in dir (which ends in a separator), runs every
+  // population step, logs the steps that fail and closes the scripts.
+  void populate(const char* dir, KQLogMgr* log);
+
+  bool openScriptFile(const char* dir);
+  int CreateJMPhaseScriptFileHeader();
+  int CreateJMOpTableScriptFileHeader();
+  void closeScriptFile();
+
+  FILE* m_phaseScript = nullptr;  // JMPhaseTable.script while open
+  FILE* m_opScript = nullptr;     // JMOpTable.script while open
+  KQLogMgr* m_logMgr = nullptr;   // the host's; may be none
+};

@@ -1,0 +1,72 @@
+// Command-line host of the configuration generator: writes JMOpTable.script and
+// JMPhaseTable.script into the directory it is given.
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "jobmanager/populateappconf.h"
+#include "runtime/KQLogMgr.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const kUsage =
+    "usage: jmconfgen OUTDIR\n"
+    "Writes JMOpTable.script and JMPhaseTable.script into OUTDIR (created when missing)\n"
+    "and logs to /tmp/DOVedareZizizAzeziRovuri.log.\n";
+
+int fail(const std::string& message) {
+  fprintf(stderr, "jmconfgen: %s\n", message.c_str());
+  return 1;
+}
+
+// A script counts as written only when populate replaced it during this run.
+bool writtenSince(const fs::path& file, const fs::file_time_type& start) {
+  std::error_code ec;
+  return fs::is_regular_file(file, ec) && fs::last_write_time(file, ec) >= start && !ec;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc == 2 && (strcmp(argv[1], "--help") == 0 || strcmp(argv[1], "-h") == 0)) {
+    fputs(kUsage, stdout);
+    return 0;
+  }
+  if (argc != 2 || argv[1][0] == '\0') {
+    fputs(kUsage, stderr);
+    return fail("expected one argument: the output directory");
+  }
+
+  fs::path outDir = argv[1];
+  std::error_code ec;
+  if (fs::exists(outDir, ec) && !fs::is_directory(outDir, ec))
+    return fail("output path is not a directory: " + outDir.string());
+  fs::create_directories(outDir, ec);
+  if (ec) return fail("cannot create " + outDir.string() + ": " + ec.message());
+
+  std::string dir = outDir.string();
+  if (dir.back() != '/') dir += '/';
+  const fs::path phaseScript = dir + "JMPhaseTable.script";
+  const fs::path opScript = dir + "JMOpTable.script";
+  const auto start = fs::file_time_type::clock::now() - std::chrono::seconds(1);
+
+  std::string logPath;
+  {
+    KQLogMgr log;
+    PopulateAppConf generator;
+    generator.populate(dir.c_str(), &log);
+    logPath = log.getEventFile();
+  }
+
+  if (!writtenSince(phaseScript, start) || !writtenSince(opScript, start))
+    return fail("cannot create the scripts in " + dir);
+  printf("%s\n%s\n", opScript.c_str(), phaseScript.c_str());
+  printf("log: %s\n", logPath.empty() ? "(none could be opened)" : logPath.c_str());
+  return 0;
+}
