@@ -38,10 +38,7 @@ int main(int argc, char** argv) {
     fputs(kUsage, stdout);
     return 0;
   }
-  if (argc != 2 || argv[1][0] == '\0') {
-    fputs(kUsage, stderr);
-    return fail("expected one argument: the output directory");
-  }
+  if (argc != 2 || argv[1][0] == '\0') return fail("expected one argument, the output directory (see --help)");
 
   fs::path outDir = argv[1];
   std::error_code ec;

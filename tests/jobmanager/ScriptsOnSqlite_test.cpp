@@ -1,0 +1,141 @@
+// What the database side does with the scripts: the text step, then the INSERT statements of
+// the operation script and of the phase script, against tables with an enforced foreign key.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <regex>
+#include <sstream>
+
+#include "jobmanager/populateappconf.h"
+#include "support/TempDir.h"
+
+namespace {
+
+// Drops "//" lines and #define/#include lines (with the lines a trailing backslash joins to
+// them), joins continued lines and turns every "@NL" marker into a line break.
+std::vector<std::string> textStep(const std::vector<std::string>& lines) {
+  std::vector<std::string> logical;
+  std::string pending;
+  bool continuing = false;
+  for (std::string line : lines) {
+    auto last = line.find_last_not_of(' ');
+    bool continues = last != std::string::npos && line[last] == '\\';
+    if (continues) line.erase(last);
+    pending += line;
+    if (continues) {
+      continuing = true;
+      continue;
+    }
+    logical.push_back(pending);
+    pending.clear();
+    continuing = false;
+  }
+  if (continuing) logical.push_back(pending);
+
+  std::string text;
+  for (const std::string& line : logical) {
+    if (line.rfind("//", 0) == 0 || line.rfind("#define", 0) == 0 || line.rfind("#include", 0) == 0) continue;
+    text += line + "\n";
+  }
+  text = std::regex_replace(text, std::regex("@NL"), "\n");
+  std::vector<std::string> out;
+  std::istringstream in(text);
+  for (std::string l; std::getline(in, l);) out.push_back(l);
+  return out;
+}
+
+std::string trim(const std::string& s) {
+  auto b = s.find_first_not_of(" \t");
+  if (b == std::string::npos) return "";
+  return s.substr(b, s.find_last_not_of(" \t") - b + 1);
+}
+
+// Each INSERT statement: its header line and the row and separator lines that follow it.
+std::vector<std::string> insertStatements(const std::vector<std::string>& lines) {
+  std::vector<std::string> statements;
+  std::string current;
+  for (const std::string& raw : lines) {
+    std::string line = trim(raw);
+    if (line.rfind("INSERT INTO", 0) == 0) {
+      if (!current.empty()) statements.push_back(current);
+      current = line;
+    } else if (!current.empty() && (line.empty() || line.front() == '(' || line == ",")) {
+      if (!line.empty()) current += " " + line;
+    } else if (!current.empty()) {
+      statements.push_back(current);
+      current.clear();
+    }
+  }
+  if (!current.empty()) statements.push_back(current);
+  return statements;
+}
+
+int count(sqlite3* db, const char* table) {
+  sqlite3_stmt* st = nullptr;
+  std::string sql = std::string("SELECT COUNT(*) FROM ") + table;
+  sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr);
+  sqlite3_step(st);
+  int n = sqlite3_column_int(st, 0);
+  sqlite3_finalize(st);
+  return n;
+}
+
+}  // namespace
+
+TEST(ScriptsOnSqlite, EveryRowIsAcceptedWithTheForeignKeyEnforced) {
+  TempDir dir;
+  const int kOps = 600, kPhasesPerOp = 2;
+  {
+    PopulateAppConf gen;
+    ASSERT_TRUE(gen.openScriptFile(dir.withSlash().c_str()));
+    n_hjID = 0;
+    for (int i = 0; i < kOps; ++i) {
+      OpTableEntry op(gen.m_opScript, nullptr);
+      PhaseTableEntry phase(gen.m_phaseScript, nullptr);
+      op.setOpInfo(KQ_APP_NT_FS, static_cast<KQOpType>(i), "Backup ", 10, kPhasesPerOp);
+      ASSERT_EQ(op.insert(), 1);
+      for (int p = 1; p <= kPhasesPerOp; ++p) {
+        phase.setPhaseInfo(n_hjID, p, "Pre Backup");
+        phase.setStartInfo(KQ_START_FROM_5, "prg004.exe");
+        phase.setRestartInfo(p, true);
+        phase.setPhaseType(8589942784LL);
+        ASSERT_TRUE(phase.insert());
+      }
+    }
+  }
+
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open((dir.path() / "jm.db").c_str(), &db), SQLITE_OK);
+  const char* schema =
+      "PRAGMA foreign_keys = ON;"
+      "CREATE TABLE JMOpTable(id INTEGER PRIMARY KEY, appTypeType INT, operation INT, opName TEXT,"
+      " maxInstances INT, numPhases INT);"
+      "CREATE TABLE JMPhase(id INTEGER PRIMARY KEY AUTOINCREMENT, opTableId INT NOT NULL REFERENCES JMOpTable(id),"
+      " phase INT, name TEXT, numTasks INT, startFrom INT, startExec TEXT, restartable INT, restartPhase INT,"
+      " maxRestarts INT, restartInterval INT, controlFrom INT, controlExec TEXT, controlMechanism INT,"
+      " cleanupTimeout INT, preemptable INT, OnPhaseInterruption TEXT, OnInterruptionResume INT, phaseType INT,"
+      " updateTimeout INT, enableTotalRunningTime INT, totalRunningTime INT, killJobIfRunningTimeExpires INT);";
+  ASSERT_EQ(sqlite3_exec(db, schema, nullptr, nullptr, nullptr), SQLITE_OK);
+
+  size_t statements = 0;
+  for (const char* script : {"JMOpTable.script", "JMPhaseTable.script"}) {
+    for (const std::string& sql : insertStatements(textStep(readLines(dir.path() / script)))) {
+      char* error = nullptr;
+      EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
+      sqlite3_free(error);
+      ++statements;
+    }
+  }
+  EXPECT_EQ(statements, 2u + 3u);  // 600 operation rows in 2 runs, 1200 phase rows in 3
+  EXPECT_EQ(count(db, "JMOpTable"), kOps);
+  EXPECT_EQ(count(db, "JMPhase"), kOps * kPhasesPerOp);
+
+  sqlite3_stmt* st = nullptr;
+  sqlite3_prepare_v2(db, "SELECT opName, phaseType FROM JMOpTable JOIN JMPhase ON opTableId = JMOpTable.id "
+                         "WHERE JMOpTable.id = 600 AND phase = 2", -1, &st, nullptr);
+  ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+  EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)), "Backup ");
+  EXPECT_EQ(sqlite3_column_int64(st, 1), 8589942784LL);
+  sqlite3_finalize(st);
+  sqlite3_close(db);
+}

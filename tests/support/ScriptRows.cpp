@@ -1,0 +1,38 @@
+#include "support/ScriptRows.h"
+
+#include "support/TempDir.h"
+
+namespace {
+
+// Splits "(1, 'a, b', 3)" into its values; texts of the catalogue hold no quote.
+std::vector<std::string> splitRow(const std::string& line) {
+  std::vector<std::string> values;
+  std::string current;
+  bool inText = false;
+  for (size_t i = 1; i + 1 < line.size(); ++i) {
+    char c = line[i];
+    if (c == '\'') {
+      inText = !inText;
+    } else if (!inText && c == ',' && line[i + 1] == ' ') {
+      values.push_back(current);
+      current.clear();
+      ++i;
+    } else {
+      current += c;
+    }
+  }
+  values.push_back(current);
+  return values;
+}
+
+}  // namespace
+
+std::vector<ScriptRow> readScriptRows(const std::filesystem::path& script) {
+  std::vector<ScriptRow> rows;
+  std::string previous;
+  for (const std::string& line : readLines(script)) {
+    if (!line.empty() && line.front() == '(' && line.back() == ')') rows.push_back({previous, splitRow(line)});
+    previous = line;
+  }
+  return rows;
+}
