@@ -2,10 +2,9 @@
 #include "jobmanager/KQAppType.h"
 #include "jobmanager/KQOpType.h"
 #include "jobmanager/KQStatusFrom.h"
-#include "runtime/KQExport.h"
 
 // One row of JMOpTable. id is never set: the row's id is n_hjID when it is written.
-struct KQ_EXPORT JMOpTable_Local_t {
+struct JMOpTable_Local_t {
   int id = 0;
   KQAppType appTypeType = KQ_APP_NONE;
   KQOpType operation = static_cast<KQOpType>(0);
@@ -15,7 +14,7 @@ struct KQ_EXPORT JMOpTable_Local_t {
 };
 
 // One row of JMPhase; the fields after id are the 22 columns in their script order.
-struct KQ_EXPORT JMPhase_Local_t {
+struct JMPhase_Local_t {
   int id = 0;
   int opTableId = 0;
   int phase = 0;

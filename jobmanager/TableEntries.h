@@ -11,7 +11,7 @@ extern KQ_EXPORT int n_hjID;
 
 // Holds one JMOpTable row and appends it to JMOpTable.script. Neither the file nor the log
 // manager is owned.
-class KQ_EXPORT OpTableEntry {
+class OpTableEntry {
  public:
   OpTableEntry(FILE* file, KQLogMgr* log);
 
@@ -31,7 +31,7 @@ class KQ_EXPORT OpTableEntry {
 
 // Holds one JMPhase row and appends it to JMPhaseTable.script. Fields that no setter touches
 // keep the previous row's value, except the six that insert resets.
-class KQ_EXPORT PhaseTableEntry {
+class PhaseTableEntry {
  public:
   PhaseTableEntry(FILE* file, KQLogMgr* log);
 
