@@ -1,0 +1,57 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "platform/KQPlatformInfo.h"
+
+// Focuses the process on an instance whose log directory is a fresh directory of its own, so
+// tests running in parallel never share a file.
+class FocusedLogDir : public ::testing::Test {
+ public:
+  void SetUp() override {
+    std::string pattern = (std::filesystem::temp_directory_path() / "kqplatform-XXXXXX").string();
+    ASSERT_NE(nullptr, mkdtemp(pattern.data()));
+    dir_ = pattern;
+    kqstandin::registerInstance({"Instance001", dir_, 42, dir_ + "/db.sqlite"});
+    KQPlatformInfo::setFocus("Instance001");
+  }
+  void TearDown() override {
+    kqstandin::clearInstances();
+    std::filesystem::remove_all(dir_);
+  }
+
+  std::string path(const std::string& name) const { return dir_ + "/" + name; }
+
+  static std::vector<std::string> readLines(const std::string& file) {
+    std::vector<std::string> lines;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+  }
+
+  // The part of a log line after its stamp (local time, process id, thread id); "<no stamp>"
+  // when the line does not start with one.
+  static std::string afterStamp(const std::string& line) {
+    static const std::regex stamp(R"(^\d{4}/\d{2}/\d{2} \d{2}:\d{2}:\d{2} \d+ \d+ )");
+    std::smatch match;
+    if (!std::regex_search(line, match, stamp)) return "<no stamp>";
+    return match.suffix();
+  }
+
+  // Names of the entries of the log directory.
+  std::vector<std::string> entries() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir_)) names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  std::string dir_;
+};
