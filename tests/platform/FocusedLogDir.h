@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -39,10 +39,20 @@ class FocusedLogDir : public ::testing::Test {
   // The part of a log line after its stamp (local time, process id, thread id); "<no stamp>"
   // when the line does not start with one.
   static std::string afterStamp(const std::string& line) {
-    static const std::regex stamp(R"(^\d{4}/\d{2}/\d{2} \d{2}:\d{2}:\d{2} \d+ \d+ )");
-    std::smatch match;
-    if (!std::regex_search(line, match, stamp)) return "<no stamp>";
-    return match.suffix();
+    // "YYYY/MM/DD HH:MM:SS " then two decimal numbers, each followed by one blank.
+    const std::string shape = "dddd/dd/dd dd:dd:dd ";
+    if (line.size() < shape.size()) return "<no stamp>";
+    for (std::size_t i = 0; i < shape.size(); ++i)
+      if (shape[i] == 'd' ? !std::isdigit(static_cast<unsigned char>(line[i])) : line[i] != shape[i])
+        return "<no stamp>";
+    std::size_t at = shape.size();
+    for (int number = 0; number < 2; ++number) {
+      std::size_t start = at;
+      while (at < line.size() && std::isdigit(static_cast<unsigned char>(line[at]))) ++at;
+      if (at == start || at >= line.size() || line[at] != ' ') return "<no stamp>";
+      ++at;
+    }
+    return line.substr(at);
   }
 
   // Names of the entries of the log directory.
