@@ -1,7 +1,12 @@
 #include "platform/KQPlatformInfo.h"
 
+#include <sys/utsname.h>
+
+#include <climits>
 #include <map>
 #include <mutex>
+
+#include "platform/KqString.h"
 
 namespace {
 
@@ -61,3 +66,28 @@ std::optional<KQInstanceInfo> focusedInstance() {
 }
 
 }  // namespace kqstandin
+
+const char* KQPI_EventManager::getLogFilesDirectory() {
+  std::optional<KQInstanceInfo> instance = kqstandin::focusedInstance();
+  if (!instance || instance->logDirectory.empty()) return nullptr;
+  directory_ = instance->logDirectory;
+  return directory_.c_str();
+}
+
+int KQPI_TrovServer::getDidiZediId() {
+  std::optional<KQInstanceInfo> instance = kqstandin::focusedInstance();
+  if (!instance) return 0;
+  if (instance->domainId < INT_MIN || instance->domainId > INT_MAX) return 0;
+  return static_cast<int>(instance->domainId);
+}
+
+int mduname(KqUtsName* record) {
+  struct utsname system;
+  if (record == nullptr || uname(&system) != 0) return -1;
+  strcpy_s(record->sysname, sizeof record->sysname, system.sysname);
+  strcpy_s(record->nodename, sizeof record->nodename, system.nodename);
+  strcpy_s(record->release, sizeof record->release, system.release);
+  strcpy_s(record->version, sizeof record->version, system.version);
+  strcpy_s(record->machine, sizeof record->machine, system.machine);
+  return 0;
+}
