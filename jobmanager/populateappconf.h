@@ -34,6 +34,9 @@ class KQ_EXPORT PopulateAppConf {
   int populateWin2KFSBkp(KQAppType app);
   int populateNASBkp(KQAppType app);
   int populateWinFSImageBkpLike(KQAppType app);
+  // Restore (builders/Restore.cpp)
+  int populateRst(KQAppType app);
+  int populateSharepointRst(KQAppType app);
 
   FILE* m_phaseScript = nullptr;  // JMPhaseTable.script while open
   FILE* m_opScript = nullptr;     // JMOpTable.script while open
