@@ -1,5 +1,11 @@
 #include "jobmanager/OperationTable.h"
 
+const OperationRow* findOperation(std::span<const OperationRow> operations, int agentType) {
+  for (const OperationRow& op : operations)
+    if (op.agentType == agentType) return &op;
+  return nullptr;
+}
+
 void applyEdits(std::vector<PhaseRow>& rows, std::span<const CellEdit> edits) {
   for (const CellEdit& e : edits) {
     for (PhaseRow& row : rows) {

@@ -148,17 +148,21 @@ constexpr bool contains(std::span<const int> agents, int agentType) {
   return false;
 }
 
-constexpr const OperationRow* findOperation(std::span<const OperationRow> operations, int agentType) {
+// The compile-time checks below answer with bools: comparing pointers in a constant
+// expression is refused by some sanitizer builds.
+constexpr bool listsAgent(std::span<const OperationRow> operations, int agentType) {
   for (const OperationRow& op : operations)
-    if (op.agentType == agentType) return &op;
-  return nullptr;
+    if (op.agentType == agentType) return true;
+  return false;
 }
 
-constexpr const PhaseRow* findPhase(std::span<const PhaseRow> phases, int phase) {
+constexpr bool hasPhase(std::span<const PhaseRow> phases, int phase) {
   for (const PhaseRow& row : phases)
-    if (row.phase == phase) return &row;
-  return nullptr;
+    if (row.phase == phase) return true;
+  return false;
 }
+
+const OperationRow* findOperation(std::span<const OperationRow> operations, int agentType);
 
 // What the setters can write in this order: phase numbers are unique, pre is 0 or 1, and no row
 // drops a control mechanism that a row before it set (no setter turns it off again).
@@ -177,7 +181,7 @@ constexpr bool writableInOrder(std::span<const PhaseRow> phases) {
 // Every edit names a phase of the table.
 constexpr bool editsFit(std::span<const PhaseRow> phases, std::span<const CellEdit> edits) {
   for (const CellEdit& e : edits)
-    if (findPhase(phases, e.phase) == nullptr) return false;
+    if (!hasPhase(phases, e.phase)) return false;
   return true;
 }
 
@@ -186,7 +190,7 @@ constexpr bool rulesFit(const OperationTable& table) {
   if (!writableInOrder(table.phases)) return false;
   for (const AgentRule& rule : table.rules) {
     for (int agent : rule.agents.items())
-      if (findOperation(table.operations, agent) == nullptr) return false;
+      if (!listsAgent(table.operations, agent)) return false;
     if (!editsFit(table.phases, rule.edits.items())) return false;
   }
   return true;

@@ -15,7 +15,7 @@ constexpr OperationTable kNASBkp{kNASBkpOperations, kNASBkpPhases, {}};
 constexpr OperationTable kWinFSImageBkp{kWinFSImageBkpOperations, kWinFSImageBkpPhases, kWinFSImageBkpRules};
 static_assert(rulesFit(kWin2KFSBkp) && rulesFit(kNASBkp) && rulesFit(kWinFSImageBkp));
 
-constexpr const FSBkpAgent* findAgent(int agentType) {
+const FSBkpAgent* findAgent(int agentType) {
   for (const FSBkpAgent& agent : kFSBkpAgents)
     if (agent.agentType == agentType) return &agent;
   return nullptr;
