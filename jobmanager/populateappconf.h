@@ -26,6 +26,18 @@ class KQ_EXPORT PopulateAppConf {
   int CreateJMOpTableScriptFileHeader();
   void closeScriptFile();
 
+  // Operation builders. Each writes one operation row for the agent type it is given, then that
+  // operation's phase rows; 1 when every row was written, 2 at the first row that could not be
+  // (or, for an agent type the builder has no rows for, 2 without writing).
+  // File-system backup (builders/FSBackup.cpp)
+  int populateFSBkp(KQAppType app);
+  int populateWin2KFSBkp(KQAppType app);
+  int populateNASBkp(KQAppType app);
+  int populateWinFSImageBkpLike(KQAppType app);
+  // Restore (builders/Restore.cpp)
+  int populateRst(KQAppType app);
+  int populateSharepointRst(KQAppType app);
+
   FILE* m_phaseScript = nullptr;  // JMPhaseTable.script while open
   FILE* m_opScript = nullptr;     // JMOpTable.script while open
   KQLogMgr* m_logMgr = nullptr;   // the host's; may be none

@@ -1,0 +1,159 @@
+#include "jobmanager/OperationWriter.h"
+
+#include <gtest/gtest.h>
+
+#include "support/WrittenRows.h"
+
+namespace {
+
+// clang-format off
+constexpr OperationRow kOp = {1, 4, "Test Backup", 1, 2};  // declares 2, the table writes 4
+
+// Each row differs from the row before in every column the setters reach, so a value left over
+// from the row before would show.
+constexpr PhaseRow kPhases[] = {
+    // phase, name, from, exec, restart, pre, control, onInt, resume, type, upd, total
+    {1, "First",  5, "prg004.exe", {0, 0, 0, 0},      0, {0, 0},       "",       0, 0,          0,     21600},
+    {2, "Second", 2, "prg019.exe", {1, 2, 10, 1200},  1, {1, 1800000}, "3,6,5,", 2, 2147483648, 3600,  7200},
+    {3, "Third",  4, "prg020",     {0, 0, 0, 0},      0, {1, 600000},  "",       0, 0,          0,     21600},
+    {4, "Fourth", 8, "prg086.exe", {1, 3, 5, 600},    1, {1, 3600000}, "6,",     1, 8589934592, 10800, 21600},
+    {5, "Fifth",  6, "",           {0, 0, 7, 0},      1, {1, 3600000}, "12,10,", 0, 17424,      0,     21600},
+};
+// clang-format on
+
+void expectWritten(const WrittenPhase& w, const PhaseRow& r, int opTableId) {
+  SCOPED_TRACE(r.name);
+  EXPECT_EQ(w.opTableId, opTableId);
+  EXPECT_EQ(w.phase, r.phase);
+  EXPECT_EQ(w.name, r.name);
+  EXPECT_EQ(w.from, r.from);
+  EXPECT_EQ(w.exec, r.exec);
+  EXPECT_EQ(w.restartable, r.restart.restartable);
+  EXPECT_EQ(w.restartPhase, r.restart.phase);
+  EXPECT_EQ(w.maxRestarts, r.restart.maxRestarts);
+  EXPECT_EQ(w.restartInterval, r.restart.interval);
+  EXPECT_EQ(w.pre, r.pre);
+  EXPECT_EQ(w.controlMechanism, r.control.mechanism);
+  EXPECT_EQ(w.cleanupTimeout, r.control.cleanupTimeout);
+  EXPECT_EQ(w.resume, r.resume);
+  EXPECT_EQ(w.type, r.type);
+  EXPECT_EQ(w.upd, r.upd);
+  EXPECT_EQ(w.total, r.total);
+  EXPECT_EQ(w.numTasks, 0);
+  EXPECT_EQ(w.controlFrom, 0);
+  EXPECT_EQ(w.controlExec, "");
+  EXPECT_EQ(w.enableTotalRunningTime, 0);
+  EXPECT_EQ(w.killJobIfRunningTimeExpires, 0);
+}
+
+TEST(OperationWriter, WritesEveryCellOfEveryRowWhateverTheRowBeforeLeft) {
+  ScriptDir s;
+  EXPECT_EQ(writeOperation(s.gen, kOp, kPhases), 1);
+  const WrittenRows w = s.take();
+
+  ASSERT_EQ(w.ops.size(), 1u);
+  EXPECT_EQ(w.ops[0].id, 1);
+  EXPECT_EQ(w.ops[0].agentType, 1);
+  EXPECT_EQ(w.ops[0].operation, 4);
+  EXPECT_EQ(w.ops[0].opName, "Test Backup");
+  EXPECT_EQ(w.ops[0].maxInstances, 1);
+  EXPECT_EQ(w.ops[0].numPhases, 2);
+
+  ASSERT_EQ(w.phases.size(), std::size(kPhases));
+  for (std::size_t i = 0; i < std::size(kPhases); ++i) expectWritten(w.phases[i], kPhases[i], 1);
+  EXPECT_EQ(w.phases[0].onInt, "");
+  EXPECT_EQ(w.phases[1].onInt, "3,6,5,");
+  EXPECT_EQ(w.phases[2].onInt, "");
+  EXPECT_EQ(w.phases[3].onInt, "6,");
+  EXPECT_EQ(w.phases[4].onInt, "12,10,");
+}
+
+TEST(OperationWriter, WritesSixtyFourBitPhaseTypesAsNonNegativeDecimals) {
+  ScriptDir s;
+  ASSERT_EQ(writeOperation(s.gen, kOp, kPhases), 1);
+  const std::string phaseText = s.texts().second;
+  EXPECT_NE(phaseText.find(", 2147483648, "), std::string::npos);
+  EXPECT_NE(phaseText.find(", 8589934592, "), std::string::npos);
+  EXPECT_EQ(phaseText.find("-2147483648"), std::string::npos);
+}
+
+TEST(OperationWriter, EachOperationsPhasesCarryItsOwnId) {
+  ScriptDir s;
+  for (int expectedId = 1; expectedId <= 3; ++expectedId) {
+    ASSERT_EQ(writeOperation(s.gen, kOp, kPhases), 1);
+    const WrittenRows w = s.take();
+    ASSERT_EQ(w.ops.size(), 1u);
+    EXPECT_EQ(w.ops[0].id, expectedId);
+    EXPECT_EQ(n_hjID, expectedId);
+    for (const WrittenPhase& p : w.phases) EXPECT_EQ(p.opTableId, expectedId);
+  }
+}
+
+TEST(OperationWriter, WithoutAnOperationScriptWritesNothingAndReturns2) {
+  ScriptDir s;
+  const auto before = s.texts();
+  FILE* opScript = s.gen.m_opScript;
+  s.gen.m_opScript = nullptr;
+  EXPECT_EQ(writeOperation(s.gen, kOp, kPhases), 2);
+  s.gen.m_opScript = opScript;
+  EXPECT_EQ(s.texts(), before);
+  EXPECT_EQ(n_hjID, 0);
+}
+
+TEST(OperationWriter, WithoutAPhaseScriptStopsAtTheFirstPhaseRow) {
+  ScriptDir s;
+  FILE* phaseScript = s.gen.m_phaseScript;
+  const std::string phaseBefore = s.texts().second;
+  s.gen.m_phaseScript = nullptr;
+  EXPECT_EQ(writeOperation(s.gen, kOp, kPhases), 2);
+  s.gen.m_phaseScript = phaseScript;
+  const WrittenRows w = s.take();
+  EXPECT_EQ(w.ops.size(), 1u);
+  EXPECT_TRUE(w.phases.empty());
+  EXPECT_EQ(s.texts().second, phaseBefore);
+}
+
+constexpr OperationRow kTwoAgents[] = {{1, 4, "One", 1, 5}, {2, 4, "Two", 1, 5}};
+constexpr AgentRule kSecondAgentRule[] = {{{2}, {cell::type(2, 16), cell::name(4, "Renamed")}}};
+constexpr OperationTable kListed{kTwoAgents, kPhases, kSecondAgentRule};
+static_assert(rulesFit(kListed));
+
+TEST(OperationWriter, ListedOperationWritesOnlyForItsAgentTypesWithTheirRules) {
+  ScriptDir s;
+  ASSERT_EQ(writeListedOperation(s.gen, kListed, 1), 1);
+  const WrittenRows one = s.take();
+  ASSERT_EQ(writeListedOperation(s.gen, kListed, 2), 1);
+  const WrittenRows two = s.take();
+  EXPECT_EQ(differingCells(one.phases, two.phases), (std::set<Cell>{{2, "type"}, {4, "name"}}));
+  EXPECT_EQ(byPhase(two.phases).at(2).type, 16);
+  EXPECT_EQ(byPhase(two.phases).at(4).name, "Renamed");
+
+  EXPECT_EQ(one.ops.at(0).opName, "One");
+  EXPECT_EQ(two.ops.at(0).opName, "Two");
+
+  const auto before = s.texts();
+  EXPECT_EQ(writeListedOperation(s.gen, kListed, 3), 2);
+  EXPECT_EQ(s.texts(), before);
+}
+
+// A table the setters cannot reproduce does not compile into a builder.
+// clang-format off
+constexpr PhaseRow kControlDropped[] = {
+    {1, "A", 5, "x", {1, 1, 10, 1200}, 1, {1, 1800000}, "", 0, 0, 0, 21600},
+    {2, "B", 5, "x", {1, 2, 10, 1200}, 1, {0, 0},       "", 0, 0, 0, 21600},
+};
+constexpr PhaseRow kRepeatedPhase[] = {
+    {1, "A", 5, "x", {1, 1, 10, 1200}, 1, {1, 1800000}, "", 0, 0, 0, 21600},
+    {1, "B", 5, "x", {1, 1, 10, 1200}, 1, {1, 1800000}, "", 0, 0, 0, 21600},
+};
+constexpr OperationRow kOneAgent[] = {{1, 4, "One", 1, 1}};
+constexpr AgentRule kUnlistedAgent[] = {{{2}, {cell::type(1, 16)}}};
+constexpr AgentRule kMissingPhase[] = {{{1}, {cell::type(9, 16)}}};
+// clang-format on
+static_assert(writableInOrder(kPhases));
+static_assert(!writableInOrder(kControlDropped));
+static_assert(!writableInOrder(kRepeatedPhase));
+static_assert(!rulesFit({kOneAgent, kPhases, kUnlistedAgent}));
+static_assert(!rulesFit({kOneAgent, kPhases, kMissingPhase}));
+
+}  // namespace
