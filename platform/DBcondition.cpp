@@ -51,17 +51,20 @@ namespace {
 int formatCondition(const char* format, va_list* ap, int firstIndex, DBcondition& out, std::string& why) {
   bool inLiteral = false;  // inside '...'
   bool inName = false;     // inside "..."
+  bool hasSqlText = false;  // anything but blanks and conversions
   const char* p = format;
   while (*p != '\0') {
     char c = *p;
     if (c != '%') {
       if (c == '\'' && !inName) inLiteral = !inLiteral;
       if (c == '"' && !inLiteral) inName = !inName;
+      if (c != ' ' && c != '\t' && c != '\r' && c != '\n') hasSqlText = true;
       out.sql += c;
       ++p;
       continue;
     }
     if (p[1] == '%') {
+      hasSqlText = true;
       out.sql += '%';
       p += 2;
       continue;
@@ -173,6 +176,12 @@ int formatCondition(const char* format, va_list* ap, int firstIndex, DBcondition
   }
   if (inLiteral || inName) {
     why = "unterminated quote";
+    return DB_ERR_BAD_CONDITION;
+  }
+  // setWhere("%s", text) would bind the whole condition as one value and match nothing; a
+  // condition composed beforehand is the format itself.
+  if (!out.values.empty() && !hasSqlText) {
+    why = "a condition made only of values";
     return DB_ERR_BAD_CONDITION;
   }
   return DB_OK;

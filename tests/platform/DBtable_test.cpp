@@ -188,7 +188,8 @@ TEST_P(DBtableTest, ConditionValuesAreBoundNeverSpliced) {
   struct Refused {
     const char* format;
   };
-  for (Refused c : {Refused{"id = %x"}, Refused{"code = 'a%sb'"}, Refused{"id = 1; DROP TABLE KQTypes"}}) {
+  for (Refused c : {Refused{"id = %x"}, Refused{"code = 'a%sb'"}, Refused{"id = 1; DROP TABLE KQTypes"},
+                    Refused{"%s"}, Refused{"\"%s\" = 1"}}) {
     table.setWhere(c.format, "x");
     int rc = getOneRow(&table);
     EXPECT_EQ(rc, DB_ERR_BAD_CONDITION) << c.format;
