@@ -58,8 +58,9 @@ class KQ_PLATFORM_EXPORT DBtable {
   DBtable(const DBtable&) = delete;
   DBtable& operator=(const DBtable&) = delete;
 
-  // Condition of the reads and deletes that follow, until set again (null or "" for none).
-  // The format is SQL text; each conversion's argument is bound as a parameter (DBcondition.h).
+  // Condition of the reads and deletes that follow, until set again (null for none). The format
+  // is SQL text; each conversion's argument is bound as a parameter (DBcondition.h), so a
+  // condition composed beforehand is passed as the format itself, never through "%s".
   int setWhere(const char* format, ...) __attribute__((format(printf, 2, 3)));
   int setWhere(char* format, ...);
   // Comma-separated column names, each optionally followed by ASC or DESC; "" for none.
@@ -90,11 +91,15 @@ class KQ_PLATFORM_EXPORT DBtable {
   int BindInput(KQDBDataTypeBase* value);
   void ClearBoundInputs();
   // The call or batch text: the values clause of a procedure in text mode, the batch of a
-  // cursor. A text longer than the room last reserved is refused and nothing is kept.
+  // cursor. A text longer than the room last reserved is refused and nothing is kept. A
+  // procedure runs with what came last: this text, or inputs bound with m_inputsBound set.
   int CallDBsprintfWrapper(const char* format, ...) __attribute__((format(printf, 2, 3)));
   int valuesClauseCheck(unsigned long length);
-  int querySizeCheck(unsigned long length, bool keep = false);
+  // Room for the next call or batch text; the flag is accepted and has no effect here.
+  int querySizeCheck(unsigned long length, bool flag = false);
 
+  // Bound mode (the default): procedure inputs travel as value objects and reads fill the
+  // indicator array. Text mode: inputs travel as a values clause.
   static bool b_newDBBase;
   static FXCriticalSection DBCriticalSection;
 
