@@ -69,7 +69,7 @@ int formatCondition(const char* format, va_list* ap, int firstIndex, DBcondition
       p += 2;
       continue;
     }
-    const char* spec = p++;
+    const char* conversionStart = p++;
     while (*p != '\0' && std::strchr("-+ #0'", *p) != nullptr) ++p;
     if (*p == '*') {
       (void)va_arg(*ap, int);
@@ -100,7 +100,7 @@ int formatCondition(const char* format, va_list* ap, int firstIndex, DBcondition
     else if (*p == 'L') length = Length::L, ++p;
     char conversion = *p;
     if (conversion == '\0') {
-      why = "incomplete conversion at \"" + std::string(spec) + "\"";
+      why = "incomplete conversion at \"" + std::string(conversionStart) + "\"";
       return DB_ERR_BAD_CONDITION;
     }
     ++p;
@@ -163,7 +163,7 @@ int formatCondition(const char* format, va_list* ap, int firstIndex, DBcondition
         break;
     }
     if (!ok) {
-      why = "conversion \"" + std::string(spec, static_cast<size_t>(p - spec)) + "\" cannot be a parameter";
+      why = "conversion \"" + std::string(conversionStart, static_cast<size_t>(p - conversionStart)) + "\" cannot be a parameter";
       return DB_ERR_BAD_CONDITION;
     }
     if (quotedAlone) {
