@@ -1,0 +1,41 @@
+#pragma once
+// Where each column of a binding's row structure lives, from its definition string and
+// column-list text, and the moves of one row between SQLite and that structure.
+#include <sqlite3.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Timestamps travel as "YYYY-MM-DD hh:mm:ss", with ".fffffffff" when the fraction is set.
+std::string dbTimestampText(int year, unsigned month, unsigned day, unsigned hour, unsigned minute, unsigned second,
+                            unsigned fraction);
+
+struct DBcolumn {
+  char token;          // i, b, x, f, t, s or u
+  size_t bufferSize;   // N of sN/uN (counting the NUL); 0 for a heap text or a number
+  size_t offset;       // byte offset in the row structure
+  std::string name;
+};
+
+class DBrowLayout {
+ public:
+  // Parses "i|s33|x|" and "a, b, c"; fails when either is malformed or their counts differ.
+  bool build(const char* definition, const std::string& columnList, std::string& why);
+  const std::vector<DBcolumn>& columns() const { return m_columns; }
+  bool empty() const { return m_columns.empty(); }
+  // Index of the named column, -1 when absent.
+  int find(const std::string& name) const;
+
+  // Copies the current result row into the structure: numbers checked against their member's
+  // range, texts cut to their buffer and always terminated, heap texts replaced. Indicators,
+  // when given, get -1 for NULL, else the value's full length in bytes.
+  int readRow(sqlite3_stmt* stmt, void* row, long long* indicators, std::string& why) const;
+  // Binds column c of the structure to parameter index; a fixed text is read no further than
+  // its buffer.
+  int bindColumn(sqlite3_stmt* stmt, int index, const void* row, size_t column) const;
+
+ private:
+  std::vector<DBcolumn> m_columns;
+};

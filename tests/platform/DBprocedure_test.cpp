@@ -1,0 +1,181 @@
+// Stored procedures (bodies kept in the database) and the T-SQL batches of cursors.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "support/TestBinding.h"
+#include "support/TestDatabase.h"
+
+namespace {
+
+struct VMsOfAPM_t {
+  int id = 0;
+  int vm = 0;
+  char vmName[511] = {};
+  int pm = 0;
+  char pmName[511] = {};
+  int appType = 0;
+  int licType = 0;
+};
+
+struct VMsOfAPM : TestBinding<VMsOfAPM_t> {
+  explicit VMsOfAPM(DBtran* tran)
+      : TestBinding(tran, "simGetAllVMsMappedToAPM", DB_KIND_PROCEDURE,
+                    "out_Id, out_VMClientId, out_VMName, out_PMClientId, out_PMName, out_AppType, out_LicType",
+                    "i|i|s511|i|s511|i|i|") {}
+
+  // As a generated procedure wrapper passes three int inputs in either mode.
+  void setValues(int a, int b, int c) {
+    if (DBtable::b_newDBBase) {
+      ClearBoundInputs();
+      BindInput(new KQDBInt(a));
+      BindInput(new KQDBInt(b));
+      BindInput(new KQDBInt(c));
+      markInputsBound();
+    } else {
+      valuesClauseCheck(44);
+      CallDBsprintfWrapper("%d,%d,%d", a, b, c);
+    }
+  }
+};
+
+using Row = std::tuple<int, int, std::string, int, std::string, int, int>;
+
+std::vector<Row> readAll(VMsOfAPM& proc, int& end) {
+  std::vector<Row> rows;
+  int state = 0;
+  while ((end = getNextRow(&proc, &state)) == 0) {
+    const VMsOfAPM_t& r = *proc.getDataPtr();
+    rows.emplace_back(r.id, r.vm, r.vmName, r.pm, r.pmName, r.appType, r.licType);
+  }
+  return rows;
+}
+
+struct Count_t {
+  int count = 0;
+};
+
+struct Name_t {
+  int id = 0;
+  char name[257] = {};
+};
+
+class DBprocedureTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    db.exec("INSERT INTO APP_Client (id, name) VALUES (10, 'pm-ten'), (1, 'vm-one'), (2, 'vm-two'), (3, 'vm-three')");
+    db.exec("INSERT INTO APP_VMToPMMap VALUES (2, 10), (1, 10), (3, 11)");
+  }
+  void TearDown() override { DBtable::b_newDBBase = true; }
+
+  TestDatabase db;
+};
+
+TEST_F(DBprocedureTest, AProcedureGivesTheSameRowsInBoundAndTextMode) {
+  const std::vector<Row> expected{{2, 1, "vm-one", 10, "pm-ten", 5, 6}, {1, 2, "vm-two", 10, "pm-ten", 5, 6}};
+  for (bool bound : {true, false}) {
+    DBtable::b_newDBBase = bound;
+    DBtran tran;
+    VMsOfAPM proc(&tran);
+    proc.setValues(10, 5, 6);
+    int end = 0;
+    EXPECT_EQ(readAll(proc, end), expected) << (bound ? "bound" : "text");
+    EXPECT_EQ(end, 100);
+    // A second run with other inputs replaces the first.
+    proc.setValues(11, 7, 8);
+    EXPECT_EQ(readAll(proc, end), (std::vector<Row>{{3, 3, "vm-three", 11, "", 7, 8}}));
+  }
+}
+
+TEST_F(DBprocedureTest, TextModeTakesOnlyIntegersFromTheValuesClause) {
+  DBtable::b_newDBBase = false;
+  DBtran tran;
+  VMsOfAPM proc(&tran);
+  for (const char* clause : {"10) OR (1=1", "10,5,6; DROP TABLE APP_Client", "10,,6", "10, 5, 6", "0x10,5,6",
+                             "99999999999999999999,1,1"}) {
+    proc.CallDBsprintfWrapper("%s", clause);
+    int state = 0;
+    EXPECT_EQ(getNextRow(&proc, &state), DB_ERR_BAD_VALUES) << clause;
+  }
+  proc.CallDBsprintfWrapper("%d", 10);
+  int state = 0;
+  EXPECT_EQ(getNextRow(&proc, &state), DB_ERR_MISSING_INPUT) << "the body needs three inputs";
+
+  proc.valuesClauseCheck(5);
+  EXPECT_EQ(proc.CallDBsprintfWrapper("%d,%d,%d", 100, 5, 6), DB_ERR_TEXT_TOO_LONG);
+  state = 0;
+  EXPECT_EQ(getNextRow(&proc, &state), DB_ERR_TEXT_TOO_LONG) << "nothing of a refused text is run";
+  EXPECT_EQ(db.count("APP_Client"), 4);
+}
+
+TEST_F(DBprocedureTest, AMissingProcedureOrItsTableIsAnError) {
+  DBtran tran;
+  TestBinding<Count_t> unknown(&tran, "simNoSuchProcedure", DB_KIND_PROCEDURE, "retVal", "i|");
+  EXPECT_EQ(getOneRow(&unknown), DB_ERR_NO_PROCEDURE);
+
+  db.dropTable("KQProcedure");
+  VMsOfAPM proc(&tran);
+  proc.setValues(10, 5, 6);
+  int rc = getOneRow(&proc);
+  EXPECT_GT(rc, DB_SQLITE_ERROR_BASE);
+  EXPECT_NE(std::string(proc.getErrorStr(rc)).find("KQProcedure"), std::string::npos) << proc.getErrorStr(rc);
+}
+
+// A row count as a cursor's batch: session lines around one select.
+const char* const kCountBatch =
+    "SET NOCOUNT ON \n\tSET QUOTED_IDENTIFIER ON \n\tselect count(*) from %s where %s \n\t"
+    "SET QUOTED_IDENTIFIER ON \n\tSET NOCOUNT OFF";
+
+// Variables declared, set from a number and from a lookup, then selected.
+const char* const kNameBatch =
+    "SET NOCOUNT ON \n\tDECLARE @ClientId\tinteger \n\tDECLARE @Name\tvarchar(256) \n\t"
+    "SET @ClientId  = %d \n\tSET @Name = (select name from APP_Client where id = @ClientId) \n\t"
+    "select @ClientId, @Name \n\tSET NOCOUNT OFF";
+
+TEST_F(DBprocedureTest, CursorBatchesRunWithSessionLinesSkippedAndVariablesBound) {
+  DBtran tran;
+  TestBinding<Count_t> count(&tran, "SimGetRowCount", DB_KIND_CURSOR, "rowCount", "i|");
+  ASSERT_EQ(count.querySizeCheck(300, false), 0);
+  ASSERT_EQ(count.CallDBsprintfWrapper(kCountBatch, "APP_VMToPMMap", "PMClientId = 10"), 0);
+  ASSERT_EQ(count.openCursor(), 0);
+  ASSERT_EQ(count.fetchCursor(true), 0);
+  EXPECT_EQ(count.getDataPtr()->count, 2);
+  EXPECT_EQ(count.fetchCursor(true), 100);
+
+  TestBinding<Name_t> name(&tran, "simClientName", DB_KIND_CURSOR, "ClientId, Name", "i|s257|");
+  name.CallDBsprintfWrapper(kNameBatch, 3);
+  ASSERT_EQ(getOneRow(&name), 0);
+  EXPECT_EQ(name.getDataPtr()->id, 3);
+  EXPECT_STREQ(name.getDataPtr()->name, "vm-three");
+
+  name.CallDBsprintfWrapper(kNameBatch, 42);
+  ASSERT_EQ(getOneRow(&name), 0) << "a lookup that finds nothing leaves its variable NULL";
+  EXPECT_EQ(name.getDataPtr()->id, 42);
+  EXPECT_STREQ(name.getDataPtr()->name, "");
+  EXPECT_EQ(name.indicators()[1], -1);
+}
+
+TEST_F(DBprocedureTest, BatchStatementsThatCannotRunAreErrors) {
+  DBtran tran;
+  TestBinding<Count_t> cursor(&tran, "SimBatch", DB_KIND_CURSOR, "rowCount", "i|");
+  EXPECT_EQ(getOneRow(&cursor), DB_ERR_NO_CALL_TEXT);
+  struct Case {
+    const char* batch;
+    bool layerError;  // else SQLite's
+  };
+  for (Case c : {Case{"SET @Undeclared = 1 \n\tselect 1", true}, Case{"select @Undeclared", true},
+                 Case{"DECLARE @v integer = 5 \n\tselect @v", true}, Case{"select 1 \n\tDECLARE @v integer", true},
+                 Case{"SET ROWCOUNT 5 \n\tselect 1", false}, Case{"select count(*) from NoSuchTable", false}}) {
+    cursor.CallDBsprintfWrapper("%s", c.batch);
+    int rc = getOneRow(&cursor);
+    if (c.layerError) {
+      EXPECT_EQ(rc, DB_ERR_BAD_BATCH) << c.batch;
+    } else {
+      EXPECT_GT(rc, DB_SQLITE_ERROR_BASE) << c.batch;
+    }
+  }
+}
+
+}  // namespace
