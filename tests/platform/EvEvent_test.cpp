@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "FocusedLogDir.h"
+#include "support/FocusedLogDir.h"
 
 namespace {
 

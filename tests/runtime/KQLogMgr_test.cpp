@@ -8,6 +8,7 @@
 #include <regex>
 
 #include "runtime/KQProcessInfo.h"
+#include "support/SetAsideFile.h"
 #include "support/TempDir.h"
 
 namespace fs = std::filesystem;
@@ -17,20 +18,9 @@ namespace {
 const fs::path kDefaultLog = "/tmp/DOVedareZizizAzeziRovuri.log";
 
 // These tests write the fixed default log; they keep whatever a run left there and put it back.
-class DefaultLogGuard {
+class DefaultLogGuard : public SetAsideFile {
  public:
-  DefaultLogGuard() : saved_(kDefaultLog.string() + ".kqtest-saved") {
-    std::error_code ec;
-    if (fs::exists(fs::symlink_status(kDefaultLog))) fs::rename(kDefaultLog, saved_, ec);
-  }
-  ~DefaultLogGuard() {
-    std::error_code ec;
-    fs::remove_all(kDefaultLog, ec);
-    if (fs::exists(fs::symlink_status(saved_))) fs::rename(saved_, kDefaultLog, ec);
-  }
-
- private:
-  fs::path saved_;
+  DefaultLogGuard() : SetAsideFile(kDefaultLog) {}
 };
 
 }  // namespace

@@ -16,7 +16,7 @@
 class FocusedLogDir : public ::testing::Test {
  public:
   void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "kqplatform-XXXXXX").string();
+    std::string pattern = (std::filesystem::temp_directory_path() / "kqlogs-XXXXXX").string();
     ASSERT_NE(nullptr, mkdtemp(pattern.data()));
     dir_ = pattern;
     kqstandin::registerInstance({"Instance001", dir_, 42, dir_ + "/db.sqlite"});
