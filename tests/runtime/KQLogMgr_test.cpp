@@ -1,13 +1,11 @@
 #include "runtime/KQLogMgr.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
 
-#include "runtime/KQProcessInfo.h"
+#include "support/LogLines.h"
 #include "support/SetAsideFile.h"
 #include "support/TempDir.h"
 
@@ -53,14 +51,10 @@ TEST(KQLogMgrLine, HasTimeIdsWordsMessageAndEndCharacter) {
   log.logIt("PopulateAppConf::populate", "Event", "Critical", "hello world", '\n');
 
   std::string text = readFile(dir.path() / "gen.log");
-  std::smatch m;
-  ASSERT_TRUE(std::regex_match(text, m,
-                               std::regex(R"((\d{4}/\d\d/\d\d \d\d:\d\d:\d\d) (-?\d+) (-?\d+) )"
-                                          R"(PopulateAppConf::populate Event Critical hello world\n)")))
-      << text;
-  EXPECT_EQ(std::stoll(m[2]), static_cast<int>(getpid()));
+  ASSERT_GT(text.size(), kTimeStampLength) << text;
+  EXPECT_TRUE(isTimeStamp(text.substr(0, kTimeStampLength))) << text;
   // The thread id is the low 32 bits printed signed: a handle with bit 31 set prints negative.
-  EXPECT_EQ(std::stoll(m[3]), static_cast<int32_t>(GetCurrentThreadId()));
+  EXPECT_EQ(" " + ownIds() + " PopulateAppConf::populate Event Critical hello world\n", text.substr(kTimeStampLength));
 }
 
 TEST(KQLogMgrLine, MessageRules) {
