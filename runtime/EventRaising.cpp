@@ -3,9 +3,9 @@
 #include <cctype>
 #include <string_view>
 
-void appendSpecArguments(EvEvent& event, const char* spec, va_list arguments) {
-  if (spec == nullptr) return;
-  const char* at = spec;
+void appendTypedArguments(EvEvent& event, const char* argumentTypes, va_list arguments) {
+  if (argumentTypes == nullptr) return;
+  const char* at = argumentTypes;
   for (;;) {
     while (*at != '\0' && std::isspace(static_cast<unsigned char>(*at))) ++at;
     if (*at == '\0') return;

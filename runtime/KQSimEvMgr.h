@@ -57,7 +57,7 @@ class KQ_EXPORT KQSimEvMgr : public KQPI_Focus {
 
   // Raises one event on a local event, built as SendEventToGUI builds it; severity 1 info,
   // 2 critical, any other value nothing.
-  void logEvent(long eventId, int severity, const char* spec, ...) __attribute__((format(printf, 4, 5)));
+  void logEvent(long eventId, int severity, const char* argumentTypes, ...) __attribute__((format(printf, 4, 5)));
 
   static constexpr int kDebugTextSize = 2048;
   static constexpr int kFileTextSize = 10240;

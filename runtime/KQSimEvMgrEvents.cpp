@@ -81,12 +81,12 @@ void KQSimEvMgr::eventFailedApp(char* app, unsigned long error) {
 
 void KQSimEvMgr::terminate() { EvEvent::terminate(); }
 
-void KQSimEvMgr::logEvent(long eventId, int severity, const char* spec, ...) {
+void KQSimEvMgr::logEvent(long eventId, int severity, const char* argumentTypes, ...) {
   EvEvent event;
   setFocus(getFocus());
   va_list arguments;
-  va_start(arguments, spec);
-  appendSpecArguments(event, spec, arguments);
+  va_start(arguments, argumentTypes);
+  appendTypedArguments(event, argumentTypes, arguments);
   va_end(arguments);
   raiseByKind(event, severity, eventId);
 }

@@ -4,12 +4,12 @@
 
 #include "runtime/EventRaising.h"
 
-void SendEventToGUI(const unsigned long& localeId, const long& eventId, int kind, const char* spec, ...) {
+void SendEventToGUI(const unsigned long& localeId, const long& eventId, int kind, const char* argumentTypes, ...) {
   EvEvent event;
   event.setLocaleId(localeId);
   va_list arguments;
-  va_start(arguments, spec);
-  appendSpecArguments(event, spec, arguments);
+  va_start(arguments, argumentTypes);
+  appendTypedArguments(event, argumentTypes, arguments);
   va_end(arguments);
   raiseByKind(event, kind, eventId);
 }

@@ -24,19 +24,19 @@ TEST_F(EventArguments, OperatorsAppendTaggedArgumentsAndChain) {
             afterStamp(lines[0]));
 }
 
-// The calls below pass their specification through a variable on purpose: they feed the
-// tokenizer specifications whose arguments a printf check would reject.
+// The calls below pass their argument types through a variable on purpose: they feed the
+// tokenizer argument types whose arguments a printf check would reject.
 enum class Takes { Nothing, Number, Texts, NumberThenText };  // Texts: the case's text, then a null one
 
-struct SpecCase {
-  const char* spec;
+struct TypesCase {
+  const char* argumentTypes;
   Takes takes;
   int number;
   const char* text;
   const char* arguments;  // what the event line carries after its head
 };
 
-const SpecCase kSpecCases[] = {
+const TypesCase kTypesCases[] = {
     {"%d %s", Takes::NumberThenText, 5, "abc", " 9:5 11:\"abc\""},
     {"%d,%s", Takes::NumberThenText, 5, "abc", ""},
     {"%x %d", Takes::Number, 5, nullptr, " 9:5"},
@@ -47,26 +47,27 @@ const SpecCase kSpecCases[] = {
     {"", Takes::Nothing, 0, nullptr, ""},
 };
 
-// Calls send(spec, arguments...) with the case's arguments in the order its spec takes them.
+// Calls send(argumentTypes, arguments...) with the case's arguments in the order its argument
+// types take them.
 template <typename Send>
-void sendCase(const SpecCase& c, Send send) {
+void sendCase(const TypesCase& c, Send send) {
   switch (c.takes) {
-    case Takes::Nothing: send(c.spec); break;
-    case Takes::Number: send(c.spec, c.number); break;
-    case Takes::Texts: send(c.spec, c.text, static_cast<const char*>(nullptr)); break;
-    case Takes::NumberThenText: send(c.spec, c.number, c.text); break;
+    case Takes::Nothing: send(c.argumentTypes); break;
+    case Takes::Number: send(c.argumentTypes, c.number); break;
+    case Takes::Texts: send(c.argumentTypes, c.text, static_cast<const char*>(nullptr)); break;
+    case Takes::NumberThenText: send(c.argumentTypes, c.number, c.text); break;
   }
 }
 
-TEST_F(EventArguments, SpecificationTokensTakeTheArgumentsInOrder) {
+TEST_F(EventArguments, TypeTokensTakeTheArgumentsInOrder) {
   const unsigned long locale = 1033;
   const long eventId = 0x4000006;
   KQSimEvMgr manager;
-  for (const SpecCase& c : kSpecCases) {
-    SCOPED_TRACE(c.spec);
+  for (const TypesCase& c : kTypesCases) {
+    SCOPED_TRACE(c.argumentTypes);
     std::filesystem::remove(path("EvEvents.log"));
-    sendCase(c, [&](const char* spec, auto... arguments) { SendEventToGUI(locale, eventId, 1, spec, arguments...); });
-    sendCase(c, [&](const char* spec, auto... arguments) { manager.logEvent(eventId, 1, spec, arguments...); });
+    sendCase(c, [&](const char* types, auto... arguments) { SendEventToGUI(locale, eventId, 1, types, arguments...); });
+    sendCase(c, [&](const char* types, auto... arguments) { manager.logEvent(eventId, 1, types, arguments...); });
 
     std::vector<std::string> lines = readLines(path("EvEvents.log"));
     ASSERT_EQ(2u, lines.size());

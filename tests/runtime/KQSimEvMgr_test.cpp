@@ -101,7 +101,8 @@ TEST_F(KQSimEvMgrLog, WithoutAFocusedInstanceTheNamedDebugLogIsNotTaken) {
   log.setEvDbgLogFile("KqSimInstall");
   log.setEventInfo(other.path().c_str(), "sim.log");
   log.logIt("f", "Info", "to the file", '\n');
-  EXPECT_EQ("f@" + machineName() + " Status Info to the file\n", afterOwnIdsAndStamp(readFile(other.path() / "sim.log")));
+  EXPECT_EQ("f@" + machineName() + " Status Info to the file\n",
+            afterOwnIdsAndStamp(readFile(other.path() / "sim.log")));
 }
 
 using KQSimEvMgrDebug = FocusedLogDir;

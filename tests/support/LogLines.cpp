@@ -16,5 +16,6 @@ bool isTimeStamp(std::string_view text) {
 }
 
 std::string ownIds() {
-  return std::to_string(static_cast<int32_t>(getpid())) + " " + std::to_string(static_cast<int32_t>(GetCurrentThreadId()));
+  return std::to_string(static_cast<int32_t>(getpid())) + " " +
+         std::to_string(static_cast<int32_t>(GetCurrentThreadId()));
 }
