@@ -10,3 +10,19 @@ FILE* openLogFileForAppend(const char* path) {
   if (f == nullptr) ::close(fd);
   return f;
 }
+
+FILE* openLogFileOrFallback(std::string& logPath, const std::string& fallbackPath) {
+  FILE* file = openLogFileForAppend(logPath.c_str());
+  if (file != nullptr) return file;
+  // The first path failed for good: later lines go to the fallback without trying it again.
+  logPath = fallbackPath;
+  return openLogFileForAppend(logPath.c_str());
+}
+
+std::string localTimeStamp(time_t when) {
+  struct tm local;
+  localtime_r(&when, &local);
+  char stamp[32];
+  strftime(stamp, sizeof stamp, "%Y/%m/%d %H:%M:%S", &local);
+  return stamp;
+}

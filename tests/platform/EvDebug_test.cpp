@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <filesystem>
 
-#include "FocusedLogDir.h"
+#include "support/FocusedLogDir.h"
 #include "platform/EvEvent.h"
 
 namespace {

@@ -4,15 +4,28 @@
 
 #include <cstring>
 
-#include "FocusedLogDir.h"
+#include "support/FocusedLogDir.h"
 
 namespace {
 
 using EventsFile = FocusedLogDir;
 
+void addSigned(EvEvent& event, std::int64_t value) {
+  littleEndianLongLong(value);
+  ASSERT_EQ(0, event.addArgument(&value, 9));
+}
+
+void addUnsigned(EvEvent& event, std::uint64_t value) {
+  ulittleEndianLongLong(value);
+  ASSERT_EQ(0, event.addArgument(&value, 10));
+}
+
 TEST_F(EventsFile, LineCarriesTagsAndValuesInOrder) {
   EvEvent event;
-  event << -1L << 18446744073709551615UL << "JMJobAction" << 5L;
+  addSigned(event, -1);
+  addUnsigned(event, 18446744073709551615ULL);
+  ASSERT_EQ(0, event.addArgument("JMJobAction", 11));
+  addSigned(event, 5);
   // Raw little-endian bytes of 0x0102030405060708.
   const unsigned char littleEndian[8] = {0x08, 0x07, 0x06, 0x05, 0x04, 0x03, 0x02, 0x01};
   ASSERT_EQ(0, event.addArgument(littleEndian, 10));
@@ -41,7 +54,7 @@ TEST_F(EventsFile, TextArgumentIsCopiedWhenAdded) {
 TEST_F(EventsFile, EachRaiseIsOneLineAndForgetsItsArguments) {
   EvEvent event;
   event.setLocaleId(1033);
-  event << "a \"quoted\"\nsecond line\\";
+  ASSERT_EQ(0, event.addArgument("a \"quoted\"\nsecond line\\", 11));
   ASSERT_EQ(0, event.CriticalEvent(1, -1, 0));
   ASSERT_EQ(0, event.MinorEvent(2, -1, 0));
 
@@ -70,7 +83,7 @@ TEST_F(EventsFile, TerminatedServiceRaisesNothing) {
         EvEvent event;
         bool readyBefore = event.getReady();
         EvEvent::terminate();
-        event << "x";
+        event.addArgument("x", 11);
         bool refused = event.InfoEvent(1, -1, 0) == -1;
         bool noFile = !std::filesystem::exists(path("EvEvents.log"));
         std::exit(readyBefore && !event.getReady() && refused && noFile ? 0 : 1);

@@ -1,13 +1,12 @@
 #include "runtime/KQLogMgr.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
 
-#include "runtime/KQProcessInfo.h"
+#include "support/LogLines.h"
+#include "support/SetAsideFile.h"
 #include "support/TempDir.h"
 
 namespace fs = std::filesystem;
@@ -17,20 +16,9 @@ namespace {
 const fs::path kDefaultLog = "/tmp/DOVedareZizizAzeziRovuri.log";
 
 // These tests write the fixed default log; they keep whatever a run left there and put it back.
-class DefaultLogGuard {
+class DefaultLogGuard : public SetAsideFile {
  public:
-  DefaultLogGuard() : saved_(kDefaultLog.string() + ".kqtest-saved") {
-    std::error_code ec;
-    if (fs::exists(fs::symlink_status(kDefaultLog))) fs::rename(kDefaultLog, saved_, ec);
-  }
-  ~DefaultLogGuard() {
-    std::error_code ec;
-    fs::remove_all(kDefaultLog, ec);
-    if (fs::exists(fs::symlink_status(saved_))) fs::rename(saved_, kDefaultLog, ec);
-  }
-
- private:
-  fs::path saved_;
+  DefaultLogGuard() : SetAsideFile(kDefaultLog) {}
 };
 
 }  // namespace
@@ -63,14 +51,10 @@ TEST(KQLogMgrLine, HasTimeIdsWordsMessageAndEndCharacter) {
   log.logIt("PopulateAppConf::populate", "Event", "Critical", "hello world", '\n');
 
   std::string text = readFile(dir.path() / "gen.log");
-  std::smatch m;
-  ASSERT_TRUE(std::regex_match(text, m,
-                               std::regex(R"((\d{4}/\d\d/\d\d \d\d:\d\d:\d\d) (-?\d+) (-?\d+) )"
-                                          R"(PopulateAppConf::populate Event Critical hello world\n)")))
-      << text;
-  EXPECT_EQ(std::stoll(m[2]), static_cast<int>(getpid()));
+  ASSERT_GT(text.size(), kTimeStampLength) << text;
+  EXPECT_TRUE(isTimeStamp(text.substr(0, kTimeStampLength))) << text;
   // The thread id is the low 32 bits printed signed: a handle with bit 31 set prints negative.
-  EXPECT_EQ(std::stoll(m[3]), static_cast<int32_t>(GetCurrentThreadId()));
+  EXPECT_EQ(" " + ownIds() + " PopulateAppConf::populate Event Critical hello world\n", text.substr(kTimeStampLength));
 }
 
 TEST(KQLogMgrLine, MessageRules) {

@@ -10,13 +10,14 @@
 #include <vector>
 
 #include "platform/KQPlatformInfo.h"
+#include "support/LogLines.h"
 
 // Focuses the process on an instance whose log directory is a fresh directory of its own, so
 // tests running in parallel never share a file.
 class FocusedLogDir : public ::testing::Test {
  public:
   void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "kqplatform-XXXXXX").string();
+    std::string pattern = (std::filesystem::temp_directory_path() / "kqlogs-XXXXXX").string();
     ASSERT_NE(nullptr, mkdtemp(pattern.data()));
     dir_ = pattern;
     kqstandin::registerInstance({"Instance001", dir_, 42, dir_ + "/db.sqlite"});
@@ -39,13 +40,11 @@ class FocusedLogDir : public ::testing::Test {
   // The part of a log line after its stamp (local time, process id, thread id); "<no stamp>"
   // when the line does not start with one.
   static std::string afterStamp(const std::string& line) {
-    // "YYYY/MM/DD HH:MM:SS " then two decimal numbers, each followed by one blank.
-    const std::string shape = "dddd/dd/dd dd:dd:dd ";
-    if (line.size() < shape.size()) return "<no stamp>";
-    for (std::size_t i = 0; i < shape.size(); ++i)
-      if (shape[i] == 'd' ? !std::isdigit(static_cast<unsigned char>(line[i])) : line[i] != shape[i])
-        return "<no stamp>";
-    std::size_t at = shape.size();
+    // The stamp, one blank, then two decimal numbers, each followed by one blank.
+    if (line.size() <= kTimeStampLength || !isTimeStamp(std::string_view(line).substr(0, kTimeStampLength)) ||
+        line[kTimeStampLength] != ' ')
+      return "<no stamp>";
+    std::size_t at = kTimeStampLength + 1;
     for (int number = 0; number < 2; ++number) {
       std::size_t start = at;
       while (at < line.size() && std::isdigit(static_cast<unsigned char>(line[at]))) ++at;

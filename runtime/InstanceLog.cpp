@@ -1,0 +1,34 @@
+#include "runtime/InstanceLog.h"
+
+#include "platform/KQPlatformInfo.h"
+#include "runtime/LogFile.h"
+
+namespace {
+
+std::string focusedLogDirectory(const std::string& fallbackDirectory) {
+  const char* focus = KQPI_Focus::getFocus();
+  if (isTaken(focus)) {
+    KQPI_EventManager manager;
+    manager.setFocus(focus);
+    const char* directory = manager.getLogFilesDirectory();
+    if (isTaken(directory)) return directory;
+  }
+  return fallbackDirectory;
+}
+
+}  // namespace
+
+std::string instanceLogPath(const char* dir, const char* fileName, const std::string& fallbackDirectory) {
+  if (isTaken(dir) && isTaken(fileName)) return std::string(dir) + "/" + fileName;
+  std::string directory = isTaken(dir) ? dir : focusedLogDirectory(fallbackDirectory);
+  std::string name = isTaken(fileName) ? fileName : kInstanceLogName;
+  return directory + "/" + name;
+}
+
+std::string machineHostName() {
+  KqUtsName record;
+  if (mduname(&record) != 0) return kUnknownHostName;
+  return record.nodename;
+}
+
+bool instanceInFocus() { return isTaken(KQPI_Focus::getFocus()); }

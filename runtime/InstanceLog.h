@@ -1,0 +1,22 @@
+#pragma once
+#include <string>
+
+// Pieces shared by the log managers that write into the focused installation instance's log
+// directory (KQDqvEvMgr, KQSimEvMgr).
+
+// Default and fallback file name of these managers.
+constexpr const char* kInstanceLogName = "KqSimInstall";
+// Written in place of the machine name when it cannot be read.
+constexpr const char* kUnknownHostName = "TrovServe";
+
+// The log path for a directory and a file name, each taken only when neither null nor empty.
+// Both taken: directory + "/" + name. Otherwise the directory is the given one, else the focused
+// instance's log directory, else fallbackDirectory; the name is the given one, else
+// kInstanceLogName.
+std::string instanceLogPath(const char* dir, const char* fileName, const std::string& fallbackDirectory);
+
+// The machine name, or kUnknownHostName when the platform cannot tell.
+std::string machineHostName();
+
+// True when an installation instance is in focus.
+bool instanceInFocus();

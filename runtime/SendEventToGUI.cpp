@@ -1,0 +1,15 @@
+#include "runtime/SendEventToGUI.h"
+
+#include <cstdarg>
+
+#include "runtime/EventRaising.h"
+
+void SendEventToGUI(const unsigned long& localeId, const long& eventId, int kind, const char* argumentTypes, ...) {
+  EvEvent event;
+  event.setLocaleId(localeId);
+  va_list arguments;
+  va_start(arguments, argumentTypes);
+  appendTypedArguments(event, argumentTypes, arguments);
+  va_end(arguments);
+  raiseByKind(event, kind, eventId);
+}
