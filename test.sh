@@ -8,7 +8,7 @@ jobs=$(nproc)
 "$root/scripts/build.sh" "$root/build"
 (cd "$root/build" && ctest --output-on-failure -j "$jobs")
 
-# Memory errors in the database layer and the row bindings only show under a sanitizer.
+# Memory errors (a cut text, a double free, a dangling registration) only show under a sanitizer.
 "$root/scripts/build.sh" "$root/build-asan" address
 (cd "$root/build-asan" && ctest --output-on-failure -j "$jobs" -L asan)
 
