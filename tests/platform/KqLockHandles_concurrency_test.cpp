@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/LockChecks.h"
+
 #include <thread>
 #include <vector>
 
@@ -28,18 +30,7 @@ TEST(KqCriticalSectionH, ExcludesASecondThreadUntilLeft) {
 
 TEST(KqCriticalSectionH, GuardsSharedDataAcrossThreads) {
   KqCriticalSectionH section;
-  long counter = 0;  // deliberately not atomic: only the section guards it
-  std::vector<std::thread> threads;
-  for (int t = 0; t < 4; ++t)
-    threads.emplace_back([&] {
-      for (int i = 0; i < 10000; ++i) {
-        section.enter(true);
-        ++counter;
-        section.leave();
-      }
-    });
-  for (std::thread& thread : threads) thread.join();
-  EXPECT_EQ(40000, counter);
+  expectSectionGuardsACounter(section);
 }
 
 TEST(KqSemaphoreH, WaitReturnsOnlyAfterARelease) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/LockChecks.h"
+
 #include <atomic>
 #include <thread>
 #include <vector>
@@ -35,18 +37,7 @@ TEST(KqCriticalSection, ExcludesASecondThreadUntilLeft) {
 
 TEST(KqCriticalSection, GuardsSharedDataAcrossThreads) {
   KqCriticalSection section;
-  long counter = 0;  // deliberately not atomic: only the section guards it
-  std::vector<std::thread> threads;
-  for (int t = 0; t < 4; ++t)
-    threads.emplace_back([&] {
-      for (int i = 0; i < 10000; ++i) {
-        section.enter(true);
-        ++counter;
-        section.leave();
-      }
-    });
-  for (std::thread& thread : threads) thread.join();
-  EXPECT_EQ(40000, counter);
+  expectSectionGuardsACounter(section);
 }
 
 }  // namespace
