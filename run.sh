@@ -7,5 +7,5 @@ if [ $# -ne 1 ]; then
 fi
 root=$(cd "$(dirname "$0")" && pwd)
 "$root/scripts/setup.sh"
-"$root/scripts/build.sh" "$root/build"
+"$root/scripts/build.sh" "$root/build" "" jmconfgen
 exec "$root/build/tools/jmconfgen" "$1"
