@@ -7,39 +7,11 @@
 #include <vector>
 
 #include "Db/DB_DATETIME.h"
+#include "support/KQTypesBinding.h"
 #include "support/TestBinding.h"
 #include "support/TestDatabase.h"
 
 namespace {
-
-// One column of every token.
-struct AllTypes_t {
-  int id = 0;
-  long long big = 0;
-  long long stamp = 0;
-  float ratio = 0;
-  DB_DATETIME taken;
-  char code[8] = {};
-  char* note = nullptr;
-  char tag[6] = {};
-  char* memo = nullptr;
-
-  AllTypes_t() = default;
-  AllTypes_t(const AllTypes_t&) = delete;
-  AllTypes_t& operator=(const AllTypes_t&) = delete;
-  ~AllTypes_t() {
-    delete[] note;
-    delete[] memo;
-  }
-};
-
-const char* const kAllTypesDefinition = "i|b|x|f|t|s8|s|u6|u|";
-const char* const kAllTypesColumns = "id, big, stamp, ratio, taken, code, note, tag, memo";
-
-struct AllTypes : TestBinding<AllTypes_t> {
-  explicit AllTypes(DBtran* tran)
-      : TestBinding(tran, "KQTypes", DB_KIND_TABLE, kAllTypesColumns, kAllTypesDefinition, "id") {}
-};
 
 struct Pair_t {
   int vm = 0;
@@ -63,9 +35,7 @@ class DBtableTest : public ::testing::TestWithParam<bool> {
  protected:
   void SetUp() override {
     DBtable::b_newDBBase = GetParam();
-    db.exec(
-        "CREATE TABLE KQTypes (id INTEGER PRIMARY KEY AUTOINCREMENT, big INTEGER, stamp INTEGER, ratio REAL, "
-        "taken TEXT, code TEXT, note TEXT, tag TEXT, memo TEXT)");
+    db.exec(KQTypes_binding::createTable);
   }
 
   std::vector<std::pair<int, int>> readPairs(PairMap& map) {
@@ -89,8 +59,8 @@ INSTANTIATE_TEST_SUITE_P(BoundAndTextMode, DBtableTest, ::testing::Bool());
 
 TEST_P(DBtableTest, EveryTokenRoundTripsThroughInsertAndRead) {
   DBtran tran;
-  AllTypes in(&tran);
-  AllTypes_t& row = *in.getDataPtr();
+  KQTypes in(&tran);
+  KQTypes_t& row = *in.getDataPtr();
   row.big = (1LL << 40) + 3;
   row.stamp = -5;
   row.ratio = 1.25f;
@@ -104,10 +74,10 @@ TEST_P(DBtableTest, EveryTokenRoundTripsThroughInsertAndRead) {
   EXPECT_EQ(db.scalar("SELECT typeof(big) || typeof(ratio) || taken FROM KQTypes"),
             "integerreal2024-02-29 13:14:15.500000000");
 
-  AllTypes out(&tran);
+  KQTypes out(&tran);
   out.setWhere("id = %d", row.id);
   ASSERT_EQ(getOneRow(&out), 0);
-  const AllTypes_t& back = *out.getDataPtr();
+  const KQTypes_t& back = *out.getDataPtr();
   EXPECT_EQ(back.id, 1);
   EXPECT_EQ(back.big, (1LL << 40) + 3);
   EXPECT_EQ(back.stamp, -5);
@@ -129,8 +99,8 @@ TEST_P(DBtableTest, EveryTokenRoundTripsThroughInsertAndRead) {
 TEST_P(DBtableTest, TextsLongerThanTheirBufferComeBackCutAndTerminated) {
   db.exec("INSERT INTO KQTypes (id, big, code, note, tag, memo) VALUES (7, 1, 'ABCDEFGHIJ', 'n', 'abcdefgh', NULL)");
   DBtran tran;
-  AllTypes out(&tran);
-  AllTypes_t& row = *out.getDataPtr();
+  KQTypes out(&tran);
+  KQTypes_t& row = *out.getDataPtr();
   row.memo = heapText("stale");  // replaced, not leaked
   out.setWhere("id = %d", 7);
   ASSERT_EQ(getOneRow(&out), 0);
@@ -174,7 +144,7 @@ TEST_P(DBtableTest, ConditionOrderAndTopSelectTheRightRows) {
 TEST_P(DBtableTest, ConditionValuesAreBoundNeverSpliced) {
   db.exec("INSERT INTO KQTypes (id, code) VALUES (1, 'x'), (2, 'O''Brien')");
   DBtran tran;
-  AllTypes table(&tran);
+  KQTypes table(&tran);
   const char* hostile = "x' OR '1'='1";
 
   table.setWhere("code = %s", hostile);
