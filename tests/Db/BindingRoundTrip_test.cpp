@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Db/Tbl/APP_Application.h"
+#include "Db/Tbl/APP_VMToPMMap.h"
 #include "Db/Tbl/JMJobAction.h"
 #include "support/TestDatabase.h"
 
@@ -100,6 +101,21 @@ struct APP_ApplicationCase {
   }
 };
 
+struct APP_VMToPMMapCase {
+  using Wrapper = APP_VMToPMMap;
+  static constexpr const char* table = "APP_VMToPMMap";
+  static void fill(APP_VMToPMMap_t& r) {
+    r.VMClientId = 31;
+    r.PMClientId = 32;
+  }
+  static void select(APP_VMToPMMap& w, const APP_VMToPMMap_t& r) {
+    w.setWhere("VMClientId = %d AND PMClientId = %d", r.VMClientId, r.PMClientId);
+  }
+  static Columns columns(const APP_VMToPMMap_t& r) {
+    return {{"VMClientId", str(r.VMClientId)}, {"PMClientId", str(r.PMClientId)}};
+  }
+};
+
 template <class Case>
 class BindingRoundTrip : public ::testing::Test {
  protected:
@@ -107,7 +123,7 @@ class BindingRoundTrip : public ::testing::Test {
   TestDatabase db;
 };
 
-using Tables = ::testing::Types<JMJobActionCase, APP_ApplicationCase>;
+using Tables = ::testing::Types<JMJobActionCase, APP_ApplicationCase, APP_VMToPMMapCase>;
 TYPED_TEST_SUITE(BindingRoundTrip, Tables);
 
 TYPED_TEST(BindingRoundTrip, EveryColumnGoesInAndComesBackInBothModes) {

@@ -1,9 +1,11 @@
-// The row copy of the job-action row: bounds, termination and self-assignment.
+// The row copies of the job-action row and the virtual-node procedure's result row: bounds,
+// termination and self-assignment.
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 
+#include "Db/Proc/simGetAllVMsMappedToAPM.h"
 #include "Db/Tbl/JMJobAction.h"
 
 namespace {
@@ -76,6 +78,40 @@ TEST(JMJobActionRow, SetValuesCopiesTheWholeRowIntoTheWrapper) {
   EXPECT_STREQ(table.getDataPtr()->reason, "why");
   EXPECT_NE(table.getDataPtr()->reason, source.reason);
   EXPECT_STREQ(source.reason, "why") << "the source is unchanged";
+}
+
+TEST(SimGetAllVMsMappedToAPMRow, AFreshRowIsAllZeroAndItsNamesAllNul) {
+  SimGetAllVMsMappedToAPM_t row;
+  EXPECT_EQ(row.out_Id, 0);
+  EXPECT_EQ(row.out_VMClientId, 0);
+  EXPECT_EQ(row.out_PMClientId, 0);
+  EXPECT_EQ(row.out_AppType, 0);
+  EXPECT_EQ(row.out_LicType, 0);
+  EXPECT_TRUE(allNul(row.out_VMName));
+  EXPECT_TRUE(allNul(row.out_PMName));
+}
+
+TEST(SimGetAllVMsMappedToAPMRow, ACopyTakesNamesOfUpTo510AndIsAlwaysTerminated) {
+  SimGetAllVMsMappedToAPM_t source;
+  source.out_Id = 1;
+  source.out_VMClientId = 2;
+  source.out_PMClientId = 3;
+  source.out_AppType = 4;
+  source.out_LicType = 5;
+  std::memset(source.out_VMName, 'v', 510);
+  // A name that fills its whole buffer, terminator included, is cut to 510.
+  std::memset(source.out_PMName, 'p', sizeof source.out_PMName);
+
+  SimGetAllVMsMappedToAPM_t copy(source);
+  EXPECT_EQ(copy.out_Id, 1);
+  EXPECT_EQ(copy.out_VMClientId, 2);
+  EXPECT_EQ(copy.out_PMClientId, 3);
+  EXPECT_EQ(copy.out_AppType, 4);
+  EXPECT_EQ(copy.out_LicType, 5);
+  EXPECT_EQ(std::string(copy.out_VMName), std::string(510, 'v'));
+  EXPECT_EQ(copy.out_VMName[510], '\0');
+  EXPECT_EQ(std::string(copy.out_PMName), std::string(510, 'p'));
+  EXPECT_EQ(copy.out_PMName[510], '\0');
 }
 
 }  // namespace
