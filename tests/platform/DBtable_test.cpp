@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Db/DB_DATETIME.h"
+#include "Db/Tbl/APP_VMToPMMap.h"
 #include "support/KQTypesBinding.h"
 #include "support/TestBinding.h"
 #include "support/TestDatabase.h"
@@ -16,11 +17,6 @@ namespace {
 struct Pair_t {
   int vm = 0;
   int pm = 0;
-};
-
-struct PairMap : TestBinding<Pair_t> {
-  explicit PairMap(DBtran* tran)
-      : TestBinding(tran, "APP_VMToPMMap", DB_KIND_TABLE, "VMClientId, PMClientId", "i|i|") {}
 };
 
 char* heapText(const std::string& text) {
@@ -38,11 +34,11 @@ class DBtableTest : public ::testing::TestWithParam<bool> {
     db.exec(KQTypes_binding::createTable);
   }
 
-  std::vector<std::pair<int, int>> readPairs(PairMap& map) {
+  std::vector<std::pair<int, int>> readPairs(APP_VMToPMMap& map) {
     std::vector<std::pair<int, int>> rows;
     int state = 0;
     int rc;
-    while ((rc = getNextRow(&map, &state)) == 0) rows.emplace_back(map.getDataPtr()->vm, map.getDataPtr()->pm);
+    while ((rc = getNextRow(&map, &state)) == 0) rows.emplace_back(map.getDataPtr()->VMClientId, map.getDataPtr()->PMClientId);
     EXPECT_EQ(rc, 100);
     EXPECT_EQ(state, 0);
     return rows;
@@ -120,12 +116,12 @@ TEST_P(DBtableTest, TextsLongerThanTheirBufferComeBackCutAndTerminated) {
 TEST_P(DBtableTest, ConditionOrderAndTopSelectTheRightRows) {
   insertPairs({{1, 10}, {2, 10}, {3, 11}, {4, 10}});
   DBtran tran;
-  PairMap map(&tran);
+  APP_VMToPMMap map(&tran);
 
   map.setWhere("PMClientId = %d", 10);
   map.setOrderBy("VMClientId DESC");
   ASSERT_EQ(getOneRow(&map), 0);
-  EXPECT_EQ(map.getDataPtr()->vm, 4);
+  EXPECT_EQ(map.getDataPtr()->VMClientId, 4);
 
   map.setTop(2);
   EXPECT_EQ(readPairs(map), (std::vector<std::pair<int, int>>{{4, 10}, {2, 10}}));
@@ -173,7 +169,7 @@ TEST_P(DBtableTest, ConditionValuesAreBoundNeverSpliced) {
 TEST_P(DBtableTest, CursorsEndWith100AndErrorsAreToldApart) {
   insertPairs({{1, 10}, {2, 10}});
   DBtran tran;
-  PairMap map(&tran);
+  APP_VMToPMMap map(&tran);
   EXPECT_EQ(map.fetchCursor(true), DB_ERR_NO_CURSOR);
   ASSERT_EQ(map.openCursor(), 0);
   EXPECT_EQ(map.fetchCursor(true), 0);
@@ -208,15 +204,15 @@ TEST_P(DBtableTest, CursorsEndWith100AndErrorsAreToldApart) {
 
 TEST_P(DBtableTest, InsertFailuresCarryTheDatabaseMessage) {
   DBtran tran;
-  PairMap map(&tran);
-  *map.getDataPtr() = Pair_t{1, 10};
+  APP_VMToPMMap map(&tran);
+  *map.getDataPtr() = APP_VMToPMMap_t{1, 10};
   ASSERT_EQ(map.rowInsert(true), 0);
   int duplicate = map.rowInsert(true);
   EXPECT_TRUE(isError(duplicate)) << duplicate;
   EXPECT_NE(std::string(map.getErrorStr(duplicate)).find("UNIQUE"), std::string::npos) << map.getErrorStr(duplicate);
 
   db.failInserts("APP_VMToPMMap", "map is read-only");
-  *map.getDataPtr() = Pair_t{2, 10};
+  *map.getDataPtr() = APP_VMToPMMap_t{2, 10};
   int refused = map.rowInsert(true);
   EXPECT_TRUE(isError(refused)) << refused;
   EXPECT_NE(refused, duplicate);
@@ -227,7 +223,7 @@ TEST_P(DBtableTest, InsertFailuresCarryTheDatabaseMessage) {
 TEST_P(DBtableTest, DeletesNeedAConditionAndTellWhenNothingMatched) {
   insertPairs({{1, 10}, {2, 10}, {3, 11}});
   DBtran tran;
-  PairMap map(&tran);
+  APP_VMToPMMap map(&tran);
   EXPECT_EQ(map.rowDelete(), DB_ERR_NO_CONDITION);
   map.setWhere("  ");
   EXPECT_EQ(map.rowDelete(), DB_ERR_NO_CONDITION);
