@@ -108,6 +108,8 @@ class KQ_PLATFORM_EXPORT DBtable {
   }
 
   const std::string& getSqlName() const { return m_name; }
+  // The constructor's second argument, as given.
+  int getFlag() const { return m_flag; }
   const std::string& getOrderBy() const { return m_orderBy; }
   // The call or batch text that CallDBsprintfWrapper last kept ("" after a refusal).
   const std::string& getCallText() const { return m_callText; }
