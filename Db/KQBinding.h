@@ -7,7 +7,7 @@
 //
 //   struct KQ_EXPORT Name_t { ...one member per column, in column order... };
 //   class Name_t2;
-//   struct Name_binding {
+//   struct KQ_EXPORT Name_binding {  // exported, so the class members are one per process
 //     using Row = Name_t;
 //     using Meta = Name_t2;
 //     static constexpr KQForeignKey foreignKeys[] = {{"column", "Table", "id"}};  // if any

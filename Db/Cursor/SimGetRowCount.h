@@ -8,7 +8,7 @@ struct KQ_EXPORT SimGetRowCount_t {
 
 class SimGetRowCount_t2;
 
-struct SimGetRowCount_binding {
+struct KQ_EXPORT SimGetRowCount_binding {
   using Row = SimGetRowCount_t;
   using Meta = SimGetRowCount_t2;
   static constexpr KQBindingDecl decl{

@@ -8,7 +8,7 @@ struct KQ_EXPORT SimGetAllPMsMappedToOnlyAVM_t {
 
 class SimGetAllPMsMappedToOnlyAVM_t2;
 
-struct SimGetAllPMsMappedToOnlyAVM_binding {
+struct KQ_EXPORT SimGetAllPMsMappedToOnlyAVM_binding {
   using Row = SimGetAllPMsMappedToOnlyAVM_t;
   using Meta = SimGetAllPMsMappedToOnlyAVM_t2;
   static constexpr KQBindingDecl decl{

@@ -18,7 +18,7 @@ struct KQ_EXPORT SimGetAllVMsMappedToAPM_t {
 
 class SimGetAllVMsMappedToAPM_t2;
 
-struct SimGetAllVMsMappedToAPM_binding {
+struct KQ_EXPORT SimGetAllVMsMappedToAPM_binding {
   using Row = SimGetAllVMsMappedToAPM_t;
   using Meta = SimGetAllVMsMappedToAPM_t2;
   static constexpr KQBindingDecl decl{

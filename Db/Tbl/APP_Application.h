@@ -24,7 +24,7 @@ struct KQ_EXPORT APP_Application_t {
 
 class APP_Application_t2;
 
-struct APP_Application_binding {
+struct KQ_EXPORT APP_Application_binding {
   using Row = APP_Application_t;
   using Meta = APP_Application_t2;
   // Spelled as generated: "APP_client" and "dataArchGrpId"; the second key to archGroup

@@ -9,7 +9,7 @@ struct KQ_EXPORT APP_VMToPMMap_t {
 
 class APP_VMToPMMap_t2;
 
-struct APP_VMToPMMap_binding {
+struct KQ_EXPORT APP_VMToPMMap_binding {
   using Row = APP_VMToPMMap_t;
   using Meta = APP_VMToPMMap_t2;
   // Both keys name APP_Client: the class keeps the second.

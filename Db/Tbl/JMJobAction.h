@@ -24,7 +24,7 @@ struct KQ_EXPORT JMJobAction_t {
 
 class JMJobAction_t2;
 
-struct JMJobAction_binding {
+struct KQ_EXPORT JMJobAction_binding {
   using Row = JMJobAction_t;
   using Meta = JMJobAction_t2;
   static constexpr KQForeignKey foreignKeys[] = {{"clientId", "APP_Client", "id"},

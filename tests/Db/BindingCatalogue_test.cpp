@@ -95,12 +95,12 @@ struct Inspect : W {
 
 using Builder = std::function<Built(DBtran*)>;
 
-// leading: the arguments a constructor takes before its transaction.
-template <class W, class... Leading>
-Builder builder(Leading... leading) {
-  return [=](DBtran* tran) {
+// Leading: constructor arguments before the transaction, for a family that takes any.
+template <class W, auto... Leading>
+Builder builder() {
+  return [](DBtran* tran) {
     Built built;
-    auto wrapper = std::make_unique<Inspect<W>>(leading..., tran);
+    auto wrapper = std::make_unique<Inspect<W>>(Leading..., tran);
     wrapper->read(built);
     built.wrapper = std::move(wrapper);
     return built;
@@ -431,7 +431,7 @@ const std::vector<Entry> kCatalogue = {
      .header = "Db/Tbl/HJCounter.h",
      .line = 470},
     {.className = "SimAllVedrumRel",
-     .build = builder<SimAllVedrumRel>(0),
+     .build = builder<SimAllVedrumRel, 0>(),
      .sqlName = "simAllVedrumRel",
      .kind = 1,
      .columnCount = 3,
