@@ -21,7 +21,7 @@ struct KQ_EXPORT SimGetDrivePoolInfoByID_t {
 
 class SimGetDrivePoolInfoByID_t2;
 
-struct SimGetDrivePoolInfoByID_binding {
+struct KQ_EXPORT SimGetDrivePoolInfoByID_binding {
   using Row = SimGetDrivePoolInfoByID_t;
   using Meta = SimGetDrivePoolInfoByID_t2;
   static constexpr KQBindingDecl decl{

@@ -8,7 +8,7 @@ struct KQ_EXPORT RptSaveStorageUsage_t {
 
 class RptSaveStorageUsage_t2;
 
-struct RptSaveStorageUsage_binding {
+struct KQ_EXPORT RptSaveStorageUsage_binding {
   using Row = RptSaveStorageUsage_t;
   using Meta = RptSaveStorageUsage_t2;
   static constexpr KQBindingDecl decl{

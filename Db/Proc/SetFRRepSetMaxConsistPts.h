@@ -10,7 +10,7 @@ struct KQ_EXPORT SetFRRepSetMaxConsistPts_t {
 
 class SetFRRepSetMaxConsistPts_t2;
 
-struct SetFRRepSetMaxConsistPts_binding {
+struct KQ_EXPORT SetFRRepSetMaxConsistPts_binding {
   using Row = SetFRRepSetMaxConsistPts_t;
   using Meta = SetFRRepSetMaxConsistPts_t2;
   static constexpr KQBindingDecl decl{

@@ -10,7 +10,7 @@ struct KQ_EXPORT SimGetVersionOfClient_t {
 
 class SimGetVersionOfClient_t2;
 
-struct SimGetVersionOfClient_binding {
+struct KQ_EXPORT SimGetVersionOfClient_binding {
   using Row = SimGetVersionOfClient_t;
   using Meta = SimGetVersionOfClient_t2;
   static constexpr KQBindingDecl decl{

@@ -41,7 +41,7 @@ struct KQ_EXPORT APP_Client_t {
 
 class APP_Client_t2;
 
-struct APP_Client_binding {
+struct KQ_EXPORT APP_Client_binding {
   using Row = APP_Client_t;
   using Meta = APP_Client_t2;
   static constexpr KQForeignKey foreignKeys[] = {{"simOperatingSystemId", "simOperatingSystem", "id"},

@@ -15,7 +15,7 @@ struct KQ_EXPORT APP_ClientProp_t {
 
 class APP_ClientProp_t2;
 
-struct APP_ClientProp_binding {
+struct KQ_EXPORT APP_ClientProp_binding {
   using Row = APP_ClientProp_t;
   using Meta = APP_ClientProp_t2;
   static constexpr KQForeignKey foreignKeys[] = {{"componentNameId", "APP_Client", "id"}};

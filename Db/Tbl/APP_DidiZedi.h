@@ -27,7 +27,7 @@ struct KQ_EXPORT APP_DidiZedi_t {
 
 class APP_DidiZedi_t2;
 
-struct APP_DidiZedi_binding {
+struct KQ_EXPORT APP_DidiZedi_binding {
   using Row = APP_DidiZedi_t;
   using Meta = APP_DidiZedi_t2;
   // The parent cell is a row of the same table.

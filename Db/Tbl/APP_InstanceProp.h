@@ -23,7 +23,7 @@ struct KQ_EXPORT APP_InstanceProp_t {
 
 class APP_InstanceProp_t2;
 
-struct APP_InstanceProp_binding {
+struct KQ_EXPORT APP_InstanceProp_binding {
   using Row = APP_InstanceProp_t;
   using Meta = APP_InstanceProp_t2;
   static constexpr KQForeignKey foreignKeys[] = {{"componentNameId", "APP_InstanceName", "id"}};

@@ -11,7 +11,7 @@ struct KQ_EXPORT APP_Platform_t {
 
 class APP_Platform_t2;
 
-struct APP_Platform_binding {
+struct KQ_EXPORT APP_Platform_binding {
   using Row = APP_Platform_t;
   using Meta = APP_Platform_t2;
   static constexpr KQForeignKey foreignKeys[] = {{"clientId", "APP_Client", "id"}};

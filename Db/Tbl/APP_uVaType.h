@@ -23,7 +23,7 @@ struct KQ_EXPORT APP_uVaType_t {
 
 class APP_uVaType_t2;
 
-struct APP_uVaType_binding {
+struct KQ_EXPORT APP_uVaType_binding {
   using Row = APP_uVaType_t;
   using Meta = APP_uVaType_t2;
   // type names the identity column but is no serial column: the identity pointer stays null and

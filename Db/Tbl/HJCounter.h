@@ -16,7 +16,7 @@ struct KQ_EXPORT HJCounter_t {
 
 class HJCounter_t2;
 
-struct HJCounter_binding {
+struct KQ_EXPORT HJCounter_binding {
   using Row = HJCounter_t;
   using Meta = HJCounter_t2;
   // The key is the counter's name; id stays the serial and identity column.

@@ -20,7 +20,7 @@ struct KQ_EXPORT HJGlobalParam_t {
 
 class HJGlobalParam_t2;
 
-struct HJGlobalParam_binding {
+struct KQ_EXPORT HJGlobalParam_binding {
   using Row = HJGlobalParam_t;
   using Meta = HJGlobalParam_t2;
   // No primary key, although id is the serial and identity column.

@@ -82,7 +82,7 @@ struct KQ_EXPORT MMLibrary_t {
 
 class MMLibrary_t2;
 
-struct MMLibrary_binding {
+struct KQ_EXPORT MMLibrary_binding {
   using Row = MMLibrary_t;
   using Meta = MMLibrary_t2;
   static constexpr KQForeignKey foreignKeys[] = {{"LibraryTypeId", "MMLibraryType", "LibraryTypeId"},

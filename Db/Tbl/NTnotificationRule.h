@@ -37,7 +37,7 @@ struct KQ_EXPORT NTnotificationRule_t {
 
 class NTnotificationRule_t2;
 
-struct NTnotificationRule_binding {
+struct KQ_EXPORT NTnotificationRule_binding {
   using Row = NTnotificationRule_t;
   using Meta = NTnotificationRule_t2;
   static constexpr KQForeignKey foreignKeys[] = {

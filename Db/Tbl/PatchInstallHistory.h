@@ -31,7 +31,7 @@ struct KQ_EXPORT PatchInstallHistory_t {
 
 class PatchInstallHistory_t2;
 
-struct PatchInstallHistory_binding {
+struct KQ_EXPORT PatchInstallHistory_binding {
   using Row = PatchInstallHistory_t;
   using Meta = PatchInstallHistory_t2;
   // No primary key, although id is the serial and identity column.

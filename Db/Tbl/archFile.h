@@ -23,7 +23,7 @@ struct KQ_EXPORT ArchFile_t {
 
 class ArchFile_t2;
 
-struct ArchFile_binding {
+struct KQ_EXPORT ArchFile_binding {
   using Row = ArchFile_t;
   using Meta = ArchFile_t2;
   static constexpr KQForeignKey foreignKeys[] = {{"archGroupId", "archGroup", "id"}};

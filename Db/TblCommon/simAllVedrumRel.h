@@ -16,7 +16,7 @@ struct KQ_EXPORT SimAllVedrumRel_t {
 
 class SimAllVedrumRel_t2;
 
-struct SimAllVedrumRel_binding {
+struct KQ_EXPORT SimAllVedrumRel_binding {
   using Row = SimAllVedrumRel_t;
   using Meta = SimAllVedrumRel_t2;
   static constexpr KQBindingDecl decl{
