@@ -80,6 +80,12 @@ struct ProcedureInput<long long> {
   static constexpr unsigned long room = 26;
 };
 
+// The block a wrapper keeps between its row and its indicators. Without one it takes no room
+// at all (std::array<char, 0> would still take a byte, and with it the next 8-byte boundary).
+struct NoSpareBlock {};
+template <size_t N>
+using SpareBlock = std::conditional_t<N == 0, NoSpareBlock, std::array<char, N>>;
+
 // Room a cursor input takes in its batch.
 inline unsigned long batchInputLength(int) { return 12; }
 inline unsigned long batchInputLength(const char* text) { return text != nullptr ? std::strlen(text) : 0; }
@@ -196,7 +202,7 @@ class KQ_EXPORT KQBinding : public DBtable {
   // Tables: the version text.
   const char* m_tableVersion = nullptr;
   Row m_row;
-  [[no_unique_address]] std::array<char, B::decl.spareBytes> m_spare{};
+  [[no_unique_address]] kqbind::SpareBlock<B::decl.spareBytes> m_spare{};
   alignas(8) long long m_indicators[kColumnCount] = {};
 
  private:

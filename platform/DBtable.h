@@ -108,7 +108,11 @@ class KQ_PLATFORM_EXPORT DBtable {
   }
 
   const std::string& getSqlName() const { return m_name; }
+  // The constructor's second argument, as given.
+  int getFlag() const { return m_flag; }
   const std::string& getOrderBy() const { return m_orderBy; }
+  // The call or batch text that CallDBsprintfWrapper last kept ("" after a refusal).
+  const std::string& getCallText() const { return m_callText; }
   // The transaction this table is registered with, null when none.
   DBtran* registeredTran() const { return m_registeredTran; }
 

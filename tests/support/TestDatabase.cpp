@@ -37,6 +37,65 @@ CREATE TABLE APP_Client (
 CREATE TABLE APP_ClientProp (
   id INTEGER PRIMARY KEY AUTOINCREMENT, componentNameId INTEGER, attrName TEXT, attrType INTEGER,
   attrVal TEXT, created INTEGER, modified INTEGER, ccpId INTEGER);
+CREATE TABLE APP_InstanceProp (
+  id INTEGER PRIMARY KEY AUTOINCREMENT, componentNameId INTEGER, attrName TEXT, attrType INTEGER,
+  attrVal TEXT, created INTEGER, modified INTEGER, ccpId INTEGER);
+CREATE TABLE APP_DidiZedi (
+  id INTEGER PRIMARY KEY AUTOINCREMENT, number INTEGER, clientId INTEGER, parentId INTEGER,
+  aliasName TEXT, flags INTEGER, refTime INTEGER, userName TEXT, userPassword TEXT, smtpServer TEXT,
+  timeZone TEXT, ipAddress TEXT, modified INTEGER, tcOpMode INTEGER, drIpAddress TEXT,
+  encNumber TEXT, dqGUID TEXT, type INTEGER);
+CREATE TABLE APP_Platform (
+  clientId INTEGER NOT NULL, platformType INTEGER NOT NULL, install_dir TEXT, refTime INTEGER,
+  PRIMARY KEY (clientId, platformType));
+CREATE TABLE APP_uVaType (
+  type INTEGER PRIMARY KEY, name TEXT, treeType INTEGER, AppGroup1 INTEGER, priority TEXT,
+  caseSensitivity TEXT, dirOrder TEXT, dirDelim TEXT, updateRecoSec TEXT, chunkSizeMB TEXT,
+  updateIntervalSec TEXT, ccpType INTEGER, isCWEjobValid INTEGER, displayName TEXT,
+  indexSpaceSaver INTEGER);
+CREATE TABLE HJGlobalParam (
+  id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT, value TEXT, created INTEGER, modified INTEGER);
+CREATE TABLE HJCounter (
+  id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT NOT NULL UNIQUE, next_h INTEGER, next_l INTEGER);
+CREATE TABLE simAllVedrumRel (id INTEGER PRIMARY KEY, "release" TEXT, buildNum INTEGER);
+CREATE TABLE PatchInstallHistory (
+  id INTEGER PRIMARY KEY AUTOINCREMENT, ClientId INTEGER, simPackageID INTEGER, OpTime TEXT,
+  OpType TEXT, HighestSP INTEGER, AdditionalPatches TEXT, MissingPatches TEXT,
+  SpMinorVersion INTEGER, DummyStr TEXT, DummyInt INTEGER);
+CREATE TABLE MMLibrary (
+  LibraryId INTEGER PRIMARY KEY AUTOINCREMENT, LibraryName TEXT, AliasName TEXT,
+  LibrarySoftState INTEGER, LibraryEnabled INTEGER, LibraryBroken INTEGER, LibraryTypeId INTEGER,
+  BarCodeReaderPresent INTEGER, LibraryInstallTime INTEGER, LowWaterMarkMB INTEGER,
+  LibraryLicenseType INTEGER, LibraryVendor TEXT, LibraryModel TEXT, FirmwareRevision TEXT,
+  SerialNumber TEXT, WWNNumber TEXT, FiberChannelPort INTEGER, NumberOfMounts INTEGER,
+  LastServiceTime INTEGER, DriveCount INTEGER, BaseAddress INTEGER, ExternalGUID TEXT,
+  PrivateData TEXT, LibraryAttribute INTEGER, MountTimeoutSec INTEGER, UnmountTimeoutSec INTEGER,
+  NumberOfSoftErrors INTEGER, NumberOfHardErrors INTEGER, DefaultMediaTypeId INTEGER,
+  InventoryInProgress INTEGER, IsConvertedToSited INTEGER, LastFullInventoryTime INTEGER,
+  InventoryJobId_h INTEGER, InventoryJobId_l INTEGER, LibraryStatusReason INTEGER,
+  OfflineTimeStamp INTEGER, UseWithinDaysInSec INTEGER, DriveCleanIntervalInSec INTEGER,
+  VMSDirection INTEGER, CacheMountPeriodInSec INTEGER, StdAlnMedRetentionTime INTEGER,
+  SlotBaseAddress INTEGER, NumberOfMailSlots INTEGER, TURIntervalInSec INTEGER, ConfigParams TEXT,
+  Descript TEXT, StdAlnChkIntervalInSec INTEGER, StdAlnNextChkTime INTEGER,
+  ReadRetryIntervalInSec INTEGER, ReadRetryAttempts INTEGER, RestrictActivity INTEGER,
+  LibraryStatusEventId INTEGER, StartVMSElementAddress INTEGER, ExtendedAttributes INTEGER,
+  ThresholdPercentage INTEGER, ThresholdVariation INTEGER, LibrarySubType INTEGER, VTLType INTEGER,
+  origTCId INTEGER, origLibraryId INTEGER, LibSvrConfig TEXT, WarningWaterMark INTEGER,
+  OutOfSpaceAlertInDays INTEGER);
+CREATE TABLE archFile (
+  id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT, didiZediId INTEGER NOT NULL, archGroupId INTEGER,
+  objName1 TEXT, flags INTEGER, appId INTEGER, fileType INTEGER, cTime INTEGER, jobId INTEGER,
+  backupLevel INTEGER, isValid INTEGER, cloudId INTEGER, contentIndexTime INTEGER,
+  nPushedItems INTEGER, UNIQUE (id, didiZediId));
+CREATE TABLE NTnotificationRule (
+  id INTEGER PRIMARY KEY AUTOINCREMENT, categoryId INTEGER, alertTypeId INTEGER,
+  notificationName TEXT, revision INTEGER, lastModified INTEGER, description TEXT,
+  notifType INTEGER, notifOwner INTEGER, locale INTEGER, status INTEGER, ruleState INTEGER,
+  ruleState2 INTEGER, lastTimeTriggered TEXT, lastTimeTriggered2 TEXT, lastTimeChecked TEXT,
+  hasAttachments INTEGER, hasAttachments2 INTEGER, xmlEntityList TEXT, origTCId INTEGER, GUID TEXT);
+CREATE TABLE MMDrivePool (
+  DrivePoolId INTEGER PRIMARY KEY, DrivePoolName TEXT, MasterPoolId INTEGER, ClientId INTEGER);
+CREATE TABLE MMMasterPool (MasterPoolId INTEGER PRIMARY KEY, LibraryId INTEGER);
 CREATE TABLE KQProcedure (name TEXT PRIMARY KEY COLLATE NOCASE, body TEXT NOT NULL);
 )SQL";
 

@@ -1,0 +1,14 @@
+#include "Db/Tbl/HJCounter.h"
+
+#include "platform/KqString.h"
+
+HJCounter_t& HJCounter_t::operator=(const HJCounter_t& other) {
+  if (this == &other) return *this;
+  id = other.id;
+  kqstrcpy(name, other.name, sizeof name);
+  next_h = other.next_h;
+  next_l = other.next_l;
+  return *this;
+}
+
+void HJCounter::setValues(HJCounter_t* row) { m_row = *row; }
