@@ -37,7 +37,8 @@ struct KQBindingDecl {
   std::span<const KQForeignKey> foreignKeys = {};
   // Tables: the dotted version text; procedures: the 20-digit version; cursors: "".
   const char* version = "";
-  // Where the constructor's registration failure is reported from.
+  // Where the constructor's registration failure is reported from: the generated header as the
+  // server names it (its path without the extension) and the line of the registration in it.
   const char* header;
   int line;
   // Bytes the database layer keeps between the row structure and the indicator array.

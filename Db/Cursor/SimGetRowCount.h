@@ -17,7 +17,7 @@ struct KQ_EXPORT SimGetRowCount_binding {
       .sqlName = "SimGetRowCount",
       .definition = "i|",
       .columns = "rowCount",
-      .header = "Db/Cursor/SimGetRowCount.h",
+      .header = "Db/Cursor/SimGetRowCount",
       .line = 349,
   };
 };

@@ -30,7 +30,7 @@ struct KQ_EXPORT SimGetDrivePoolInfoByID_binding {
       .sqlName = "simGetDrivePoolInfoByID",
       .definition = "i|s257|i|i|s257|i|s257|",
       .columns = "DrivePoolId, DrivePoolName, MasterPoolId, MMClientId, MANet_hostName, LibraryId, LibraryName",
-      .header = "Db/Cursor/simGetDrivePoolInfoByID.h",
+      .header = "Db/Cursor/simGetDrivePoolInfoByID",
       .line = 428,
   };
 };

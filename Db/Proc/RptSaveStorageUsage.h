@@ -18,7 +18,7 @@ struct KQ_EXPORT RptSaveStorageUsage_binding {
       .definition = "i|",
       .columns = "retVal",
       .version = "00010008003400440000",
-      .header = "Db/Proc/RptSaveStorageUsage.h",
+      .header = "Db/Proc/RptSaveStorageUsage",
       .line = 365,
   };
 };

@@ -20,7 +20,7 @@ struct KQ_EXPORT SetFRRepSetMaxConsistPts_binding {
       .definition = "i|s257|",
       .columns = "retVal, errString",
       .version = "00010003030400020000",
-      .header = "Db/Proc/SetFRRepSetMaxConsistPts.h",
+      .header = "Db/Proc/SetFRRepSetMaxConsistPts",
       .line = 377,
   };
 };

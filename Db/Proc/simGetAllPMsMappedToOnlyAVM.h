@@ -18,7 +18,7 @@ struct KQ_EXPORT SimGetAllPMsMappedToOnlyAVM_binding {
       .definition = "i|",
       .columns = "out_PMClientId",
       .version = "00010011029000030000",
-      .header = "Db/Proc/simGetAllPMsMappedToOnlyAVM.h",
+      .header = "Db/Proc/simGetAllPMsMappedToOnlyAVM",
       .line = 366,
   };
 };

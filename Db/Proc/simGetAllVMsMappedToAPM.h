@@ -28,7 +28,7 @@ struct KQ_EXPORT SimGetAllVMsMappedToAPM_binding {
       .definition = "i|i|s511|i|s511|i|i|",
       .columns = "out_Id, out_VMClientId, out_VMName, out_PMClientId, out_PMName, out_AppType, out_LicType",
       .version = "00010006020800030000",
-      .header = "Db/Proc/simGetAllVMsMappedToAPM.h",
+      .header = "Db/Proc/simGetAllVMsMappedToAPM",
       .line = 450,
   };
 };

@@ -20,7 +20,7 @@ struct KQ_EXPORT SimGetVersionOfClient_binding {
       .definition = "s33|s33|i|",
       .columns = "o_release, o_buildId, o_releaseID",
       .version = "00010001021000030000",
-      .header = "Db/Proc/simGetVersionOfClient.h",
+      .header = "Db/Proc/simGetVersionOfClient",
       .line = 391,
   };
 };

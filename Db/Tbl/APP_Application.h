@@ -48,7 +48,7 @@ struct KQ_EXPORT APP_Application_binding {
       .orderBy = "id",
       .foreignKeys = foreignKeys,
       .version = "1.38.2.9",
-      .header = "Db/Tbl/APP_Application.h",
+      .header = "Db/Tbl/APP_Application",
       .line = 641,
   };
 };

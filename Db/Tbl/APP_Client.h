@@ -60,7 +60,7 @@ struct KQ_EXPORT APP_Client_binding {
       .orderBy = "id",
       .foreignKeys = foreignKeys,
       .version = "1.63.2.10",
-      .header = "Db/Tbl/APP_Client.h",
+      .header = "Db/Tbl/APP_Client",
       .line = 746,
   };
 };

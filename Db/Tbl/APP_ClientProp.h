@@ -31,7 +31,7 @@ struct KQ_EXPORT APP_ClientProp_binding {
       .orderBy = "id",
       .foreignKeys = foreignKeys,
       .version = "1.11.278.10",
-      .header = "Db/Tbl/APP_ClientProp.h",
+      .header = "Db/Tbl/APP_ClientProp",
       .line = 524,
   };
 };

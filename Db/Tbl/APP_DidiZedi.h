@@ -45,7 +45,7 @@ struct KQ_EXPORT APP_DidiZedi_binding {
       .orderBy = "id",
       .foreignKeys = foreignKeys,
       .version = "1.20.278.3",
-      .header = "Db/Tbl/APP_DidiZedi.h",
+      .header = "Db/Tbl/APP_DidiZedi",
       .line = 656,
   };
 };

@@ -39,7 +39,7 @@ struct KQ_EXPORT APP_InstanceProp_binding {
       .orderBy = "id",
       .foreignKeys = foreignKeys,
       .version = "1.13.278.3",
-      .header = "Db/Tbl/APP_InstanceProp.h",
+      .header = "Db/Tbl/APP_InstanceProp",
       .line = 555,
   };
 };

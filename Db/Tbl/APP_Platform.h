@@ -25,7 +25,7 @@ struct KQ_EXPORT APP_Platform_binding {
       .orderBy = "clientId, platformType",
       .foreignKeys = foreignKeys,
       .version = "1.4.304.2",
-      .header = "Db/Tbl/APP_Platform.h",
+      .header = "Db/Tbl/APP_Platform",
       .line = 467,
   };
 };

@@ -25,7 +25,7 @@ struct KQ_EXPORT APP_VMToPMMap_binding {
       .orderBy = "VMClientId, PMClientId",
       .foreignKeys = foreignKeys,
       .version = "1.1.278.1",
-      .header = "Db/Tbl/APP_VMToPMMap.h",
+      .header = "Db/Tbl/APP_VMToPMMap",
       .line = 452,
   };
 };

@@ -39,7 +39,7 @@ struct KQ_EXPORT APP_uVaType_binding {
       .identity = "type",
       .orderBy = "type",
       .version = "1.121.2.4",
-      .header = "Db/Tbl/APP_uVaType.h",
+      .header = "Db/Tbl/APP_uVaType",
       .line = 594,
   };
 };

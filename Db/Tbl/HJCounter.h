@@ -31,7 +31,7 @@ struct KQ_EXPORT HJCounter_binding {
       .identity = "id",
       .orderBy = "name",
       .version = "1.4.200.2",
-      .header = "Db/Tbl/HJCounter.h",
+      .header = "Db/Tbl/HJCounter",
       .line = 470,
   };
 };

@@ -34,7 +34,7 @@ struct KQ_EXPORT HJGlobalParam_binding {
       .identity = "id",
       .orderBy = "id",
       .version = "1.120.88.3",
-      .header = "Db/Tbl/HJGlobalParam.h",
+      .header = "Db/Tbl/HJGlobalParam",
       .line = 501,
   };
 };

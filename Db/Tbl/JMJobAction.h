@@ -40,7 +40,7 @@ struct KQ_EXPORT JMJobAction_binding {
                  "enableTime, UNCenableTime, instanceID, reason",
       .foreignKeys = foreignKeys,
       .version = "1.16.276.7",
-      .header = "Db/Tbl/JMJobAction.h",
+      .header = "Db/Tbl/JMJobAction",
       .line = 568,
   };
 };

@@ -111,7 +111,7 @@ struct KQ_EXPORT MMLibrary_binding {
       .orderBy = "LibraryId",
       .foreignKeys = foreignKeys,
       .version = "1.74.66.2",
-      .header = "Db/Tbl/MMLibrary.h",
+      .header = "Db/Tbl/MMLibrary",
       .line = 1181,
       // The database layer's block for the u columns, between the row and the indicators.
       .spareBytes = 136,

@@ -56,7 +56,7 @@ struct KQ_EXPORT NTnotificationRule_binding {
       .orderBy = "id",
       .foreignKeys = foreignKeys,
       .version = "1.12.210.3",
-      .header = "Db/Tbl/NTnotificationRule.h",
+      .header = "Db/Tbl/NTnotificationRule",
       .line = 696,
   };
 };

@@ -46,7 +46,7 @@ struct KQ_EXPORT PatchInstallHistory_binding {
       .identity = "id",
       .orderBy = "id",
       .version = "1.1.132.5",
-      .header = "Db/Tbl/PatchInstallHistory.h",
+      .header = "Db/Tbl/PatchInstallHistory",
       .line = 620,
   };
 };

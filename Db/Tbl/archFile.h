@@ -40,7 +40,7 @@ struct KQ_EXPORT ArchFile_binding {
       .orderBy = "id, didiZediId",
       .foreignKeys = foreignKeys,
       .version = "1.55.192.4",
-      .header = "Db/Tbl/archFile.h",
+      .header = "Db/Tbl/archFile",
       .line = 610,
       // The database layer's block for the u column, between the row and the indicators.
       .spareBytes = 2048,

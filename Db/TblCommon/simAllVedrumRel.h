@@ -28,7 +28,7 @@ struct KQ_EXPORT SimAllVedrumRel_binding {
       .primaryKey = "id",
       .orderBy = "id",
       .version = "1.17.58.4",
-      .header = "Db/TblCommon/simAllVedrumRel.h",
+      .header = "Db/TblCommon/simAllVedrumRel",
       .line = 450,
   };
 };
