@@ -108,6 +108,7 @@ class KQ_PLATFORM_EXPORT DBtable {
   }
 
   const std::string& getSqlName() const { return m_name; }
+  const std::string& getOrderBy() const { return m_orderBy; }
   // The transaction this table is registered with, null when none.
   DBtran* registeredTran() const { return m_registeredTran; }
 

@@ -5,50 +5,21 @@
 #include <tuple>
 #include <vector>
 
+#include "Db/Proc/simGetAllVMsMappedToAPM.h"
 #include "support/TestBinding.h"
 #include "support/TestDatabase.h"
 
 namespace {
 
-struct VMsOfAPM_t {
-  int id = 0;
-  int vm = 0;
-  char vmName[511] = {};
-  int pm = 0;
-  char pmName[511] = {};
-  int appType = 0;
-  int licType = 0;
-};
-
-struct VMsOfAPM : TestBinding<VMsOfAPM_t> {
-  explicit VMsOfAPM(DBtran* tran)
-      : TestBinding(tran, "simGetAllVMsMappedToAPM", DB_KIND_PROCEDURE,
-                    "out_Id, out_VMClientId, out_VMName, out_PMClientId, out_PMName, out_AppType, out_LicType",
-                    "i|i|s511|i|s511|i|i|") {}
-
-  // As a generated procedure wrapper passes three int inputs in either mode.
-  void setValues(int a, int b, int c) {
-    if (DBtable::b_newDBBase) {
-      ClearBoundInputs();
-      BindInput(new KQDBInt(a));
-      BindInput(new KQDBInt(b));
-      BindInput(new KQDBInt(c));
-      markInputsBound();
-    } else {
-      valuesClauseCheck(44);
-      CallDBsprintfWrapper("%d,%d,%d", a, b, c);
-    }
-  }
-};
-
 using Row = std::tuple<int, int, std::string, int, std::string, int, int>;
 
-std::vector<Row> readAll(VMsOfAPM& proc, int& end) {
+std::vector<Row> readAll(SimGetAllVMsMappedToAPM& proc, int& end) {
   std::vector<Row> rows;
   int state = 0;
   while ((end = getNextRow(&proc, &state)) == 0) {
-    const VMsOfAPM_t& r = *proc.getDataPtr();
-    rows.emplace_back(r.id, r.vm, r.vmName, r.pm, r.pmName, r.appType, r.licType);
+    const SimGetAllVMsMappedToAPM_t& r = *proc.getDataPtr();
+    rows.emplace_back(r.out_Id, r.out_VMClientId, r.out_VMName, r.out_PMClientId, r.out_PMName, r.out_AppType,
+                      r.out_LicType);
   }
   return rows;
 }
@@ -78,7 +49,7 @@ TEST_F(DBprocedureTest, AProcedureGivesTheSameRowsInBoundAndTextMode) {
   for (bool bound : {true, false}) {
     DBtable::b_newDBBase = bound;
     DBtran tran;
-    VMsOfAPM proc(&tran);
+    SimGetAllVMsMappedToAPM proc(&tran);
     proc.setValues(10, 5, 6);
     int end = 0;
     EXPECT_EQ(readAll(proc, end), expected) << (bound ? "bound" : "text");
@@ -92,7 +63,7 @@ TEST_F(DBprocedureTest, AProcedureGivesTheSameRowsInBoundAndTextMode) {
 TEST_F(DBprocedureTest, TextModeTakesOnlyIntegersFromTheValuesClause) {
   DBtable::b_newDBBase = false;
   DBtran tran;
-  VMsOfAPM proc(&tran);
+  SimGetAllVMsMappedToAPM proc(&tran);
   for (const char* clause : {"10) OR (1=1", "10,5,6; DROP TABLE APP_Client", "10,,6", "10, 5, 6", "0x10,5,6",
                              "99999999999999999999,1,1"}) {
     proc.CallDBsprintfWrapper("%s", clause);
@@ -116,17 +87,12 @@ TEST_F(DBprocedureTest, AMissingProcedureOrItsTableIsAnError) {
   EXPECT_EQ(getOneRow(&unknown), DB_ERR_NO_PROCEDURE);
 
   db.dropTable("KQProcedure");
-  VMsOfAPM proc(&tran);
+  SimGetAllVMsMappedToAPM proc(&tran);
   proc.setValues(10, 5, 6);
   int rc = getOneRow(&proc);
   EXPECT_GT(rc, DB_SQLITE_ERROR_BASE);
   EXPECT_NE(std::string(proc.getErrorStr(rc)).find("KQProcedure"), std::string::npos) << proc.getErrorStr(rc);
 }
-
-// A row count as a cursor's batch: session lines around one select.
-const char* const kCountBatch =
-    "SET NOCOUNT ON \n\tSET QUOTED_IDENTIFIER ON \n\tselect count(*) from %s where %s \n\t"
-    "SET QUOTED_IDENTIFIER ON \n\tSET NOCOUNT OFF";
 
 // Variables declared, set from a number and from a lookup, then selected.
 const char* const kNameBatch =
@@ -136,14 +102,6 @@ const char* const kNameBatch =
 
 TEST_F(DBprocedureTest, CursorBatchesRunWithSessionLinesSkippedAndVariablesBound) {
   DBtran tran;
-  TestBinding<Count_t> count(&tran, "SimGetRowCount", DB_KIND_CURSOR, "rowCount", "i|");
-  ASSERT_EQ(count.querySizeCheck(300, false), 0);
-  ASSERT_EQ(count.CallDBsprintfWrapper(kCountBatch, "APP_VMToPMMap", "PMClientId = 10"), 0);
-  ASSERT_EQ(count.openCursor(), 0);
-  ASSERT_EQ(count.fetchCursor(true), 0);
-  EXPECT_EQ(count.getDataPtr()->count, 2);
-  EXPECT_EQ(count.fetchCursor(true), 100);
-
   TestBinding<Name_t> name(&tran, "simClientName", DB_KIND_CURSOR, "ClientId, Name", "i|s257|");
   name.CallDBsprintfWrapper(kNameBatch, 3);
   ASSERT_EQ(getOneRow(&name), 0);

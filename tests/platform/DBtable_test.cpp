@@ -7,48 +7,16 @@
 #include <vector>
 
 #include "Db/DB_DATETIME.h"
+#include "Db/Tbl/APP_VMToPMMap.h"
+#include "support/KQTypesBinding.h"
 #include "support/TestBinding.h"
 #include "support/TestDatabase.h"
 
 namespace {
 
-// One column of every token.
-struct AllTypes_t {
-  int id = 0;
-  long long big = 0;
-  long long stamp = 0;
-  float ratio = 0;
-  DB_DATETIME taken;
-  char code[8] = {};
-  char* note = nullptr;
-  char tag[6] = {};
-  char* memo = nullptr;
-
-  AllTypes_t() = default;
-  AllTypes_t(const AllTypes_t&) = delete;
-  AllTypes_t& operator=(const AllTypes_t&) = delete;
-  ~AllTypes_t() {
-    delete[] note;
-    delete[] memo;
-  }
-};
-
-const char* const kAllTypesDefinition = "i|b|x|f|t|s8|s|u6|u|";
-const char* const kAllTypesColumns = "id, big, stamp, ratio, taken, code, note, tag, memo";
-
-struct AllTypes : TestBinding<AllTypes_t> {
-  explicit AllTypes(DBtran* tran)
-      : TestBinding(tran, "KQTypes", DB_KIND_TABLE, kAllTypesColumns, kAllTypesDefinition, "id") {}
-};
-
 struct Pair_t {
   int vm = 0;
   int pm = 0;
-};
-
-struct PairMap : TestBinding<Pair_t> {
-  explicit PairMap(DBtran* tran)
-      : TestBinding(tran, "APP_VMToPMMap", DB_KIND_TABLE, "VMClientId, PMClientId", "i|i|") {}
 };
 
 char* heapText(const std::string& text) {
@@ -63,16 +31,14 @@ class DBtableTest : public ::testing::TestWithParam<bool> {
  protected:
   void SetUp() override {
     DBtable::b_newDBBase = GetParam();
-    db.exec(
-        "CREATE TABLE KQTypes (id INTEGER PRIMARY KEY AUTOINCREMENT, big INTEGER, stamp INTEGER, ratio REAL, "
-        "taken TEXT, code TEXT, note TEXT, tag TEXT, memo TEXT)");
+    db.exec(KQTypes_binding::createTable);
   }
 
-  std::vector<std::pair<int, int>> readPairs(PairMap& map) {
+  std::vector<std::pair<int, int>> readPairs(APP_VMToPMMap& map) {
     std::vector<std::pair<int, int>> rows;
     int state = 0;
     int rc;
-    while ((rc = getNextRow(&map, &state)) == 0) rows.emplace_back(map.getDataPtr()->vm, map.getDataPtr()->pm);
+    while ((rc = getNextRow(&map, &state)) == 0) rows.emplace_back(map.getDataPtr()->VMClientId, map.getDataPtr()->PMClientId);
     EXPECT_EQ(rc, 100);
     EXPECT_EQ(state, 0);
     return rows;
@@ -89,8 +55,8 @@ INSTANTIATE_TEST_SUITE_P(BoundAndTextMode, DBtableTest, ::testing::Bool());
 
 TEST_P(DBtableTest, EveryTokenRoundTripsThroughInsertAndRead) {
   DBtran tran;
-  AllTypes in(&tran);
-  AllTypes_t& row = *in.getDataPtr();
+  KQTypes in(&tran);
+  KQTypes_t& row = *in.getDataPtr();
   row.big = (1LL << 40) + 3;
   row.stamp = -5;
   row.ratio = 1.25f;
@@ -104,10 +70,10 @@ TEST_P(DBtableTest, EveryTokenRoundTripsThroughInsertAndRead) {
   EXPECT_EQ(db.scalar("SELECT typeof(big) || typeof(ratio) || taken FROM KQTypes"),
             "integerreal2024-02-29 13:14:15.500000000");
 
-  AllTypes out(&tran);
+  KQTypes out(&tran);
   out.setWhere("id = %d", row.id);
   ASSERT_EQ(getOneRow(&out), 0);
-  const AllTypes_t& back = *out.getDataPtr();
+  const KQTypes_t& back = *out.getDataPtr();
   EXPECT_EQ(back.id, 1);
   EXPECT_EQ(back.big, (1LL << 40) + 3);
   EXPECT_EQ(back.stamp, -5);
@@ -129,8 +95,8 @@ TEST_P(DBtableTest, EveryTokenRoundTripsThroughInsertAndRead) {
 TEST_P(DBtableTest, TextsLongerThanTheirBufferComeBackCutAndTerminated) {
   db.exec("INSERT INTO KQTypes (id, big, code, note, tag, memo) VALUES (7, 1, 'ABCDEFGHIJ', 'n', 'abcdefgh', NULL)");
   DBtran tran;
-  AllTypes out(&tran);
-  AllTypes_t& row = *out.getDataPtr();
+  KQTypes out(&tran);
+  KQTypes_t& row = *out.getDataPtr();
   row.memo = heapText("stale");  // replaced, not leaked
   out.setWhere("id = %d", 7);
   ASSERT_EQ(getOneRow(&out), 0);
@@ -150,12 +116,12 @@ TEST_P(DBtableTest, TextsLongerThanTheirBufferComeBackCutAndTerminated) {
 TEST_P(DBtableTest, ConditionOrderAndTopSelectTheRightRows) {
   insertPairs({{1, 10}, {2, 10}, {3, 11}, {4, 10}});
   DBtran tran;
-  PairMap map(&tran);
+  APP_VMToPMMap map(&tran);
 
   map.setWhere("PMClientId = %d", 10);
   map.setOrderBy("VMClientId DESC");
   ASSERT_EQ(getOneRow(&map), 0);
-  EXPECT_EQ(map.getDataPtr()->vm, 4);
+  EXPECT_EQ(map.getDataPtr()->VMClientId, 4);
 
   map.setTop(2);
   EXPECT_EQ(readPairs(map), (std::vector<std::pair<int, int>>{{4, 10}, {2, 10}}));
@@ -174,7 +140,7 @@ TEST_P(DBtableTest, ConditionOrderAndTopSelectTheRightRows) {
 TEST_P(DBtableTest, ConditionValuesAreBoundNeverSpliced) {
   db.exec("INSERT INTO KQTypes (id, code) VALUES (1, 'x'), (2, 'O''Brien')");
   DBtran tran;
-  AllTypes table(&tran);
+  KQTypes table(&tran);
   const char* hostile = "x' OR '1'='1";
 
   table.setWhere("code = %s", hostile);
@@ -203,7 +169,7 @@ TEST_P(DBtableTest, ConditionValuesAreBoundNeverSpliced) {
 TEST_P(DBtableTest, CursorsEndWith100AndErrorsAreToldApart) {
   insertPairs({{1, 10}, {2, 10}});
   DBtran tran;
-  PairMap map(&tran);
+  APP_VMToPMMap map(&tran);
   EXPECT_EQ(map.fetchCursor(true), DB_ERR_NO_CURSOR);
   ASSERT_EQ(map.openCursor(), 0);
   EXPECT_EQ(map.fetchCursor(true), 0);
@@ -238,15 +204,15 @@ TEST_P(DBtableTest, CursorsEndWith100AndErrorsAreToldApart) {
 
 TEST_P(DBtableTest, InsertFailuresCarryTheDatabaseMessage) {
   DBtran tran;
-  PairMap map(&tran);
-  *map.getDataPtr() = Pair_t{1, 10};
+  APP_VMToPMMap map(&tran);
+  *map.getDataPtr() = APP_VMToPMMap_t{1, 10};
   ASSERT_EQ(map.rowInsert(true), 0);
   int duplicate = map.rowInsert(true);
   EXPECT_TRUE(isError(duplicate)) << duplicate;
   EXPECT_NE(std::string(map.getErrorStr(duplicate)).find("UNIQUE"), std::string::npos) << map.getErrorStr(duplicate);
 
   db.failInserts("APP_VMToPMMap", "map is read-only");
-  *map.getDataPtr() = Pair_t{2, 10};
+  *map.getDataPtr() = APP_VMToPMMap_t{2, 10};
   int refused = map.rowInsert(true);
   EXPECT_TRUE(isError(refused)) << refused;
   EXPECT_NE(refused, duplicate);
@@ -257,7 +223,7 @@ TEST_P(DBtableTest, InsertFailuresCarryTheDatabaseMessage) {
 TEST_P(DBtableTest, DeletesNeedAConditionAndTellWhenNothingMatched) {
   insertPairs({{1, 10}, {2, 10}, {3, 11}});
   DBtran tran;
-  PairMap map(&tran);
+  APP_VMToPMMap map(&tran);
   EXPECT_EQ(map.rowDelete(), DB_ERR_NO_CONDITION);
   map.setWhere("  ");
   EXPECT_EQ(map.rowDelete(), DB_ERR_NO_CONDITION);
