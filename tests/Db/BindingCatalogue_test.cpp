@@ -71,11 +71,12 @@ struct Inspect : W {
 
 using Builder = std::function<Built(DBtran*)>;
 
-template <class W>
+// Leading: constructor arguments before the transaction, for a family that takes any.
+template <class W, auto... Leading>
 Builder builder() {
   return [](DBtran* tran) {
     Built built;
-    auto wrapper = std::make_unique<Inspect<W>>(tran);
+    auto wrapper = std::make_unique<Inspect<W>>(Leading..., tran);
     wrapper->read(built);
     built.wrapper = std::move(wrapper);
     return built;
