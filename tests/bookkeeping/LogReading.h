@@ -14,23 +14,6 @@ inline std::string machineName() {
   return mduname(&record) == 0 ? record.nodename : "TrovServe";
 }
 
-// The line without its leading "time pid tid " (the ids signed decimals); "<no stamp>" when it
-// does not start that way.
-inline std::string afterStamp(const std::string& line) {
-  if (line.size() <= kTimeStampLength || !isTimeStamp(line.substr(0, kTimeStampLength)) ||
-      line[kTimeStampLength] != ' ')
-    return "<no stamp>";
-  std::size_t at = kTimeStampLength + 1;
-  for (int number = 0; number < 2; ++number) {
-    if (at < line.size() && line[at] == '-') ++at;
-    std::size_t digits = at;
-    while (at < line.size() && line[at] >= '0' && line[at] <= '9') ++at;
-    if (at == digits || at >= line.size() || line[at] != ' ') return "<no stamp>";
-    ++at;
-  }
-  return line.substr(at);
-}
-
 // Each line of the file without its stamp; none when the file is missing.
 inline std::vector<std::string> linesAfterStamp(const std::string& file) {
   std::vector<std::string> lines;

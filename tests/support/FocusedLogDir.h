@@ -11,6 +11,7 @@
 
 #include "platform/KQPlatformInfo.h"
 #include "support/LogLines.h"
+#include "support/TempDir.h"
 
 // Focuses the process on an instance whose log directory is a fresh directory of its own, so
 // tests running in parallel never share a file.
@@ -30,29 +31,9 @@ class FocusedLogDir : public ::testing::Test {
 
   std::string path(const std::string& name) const { return dir_ + "/" + name; }
 
-  static std::vector<std::string> readLines(const std::string& file) {
-    std::vector<std::string> lines;
-    std::ifstream in(file);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-  }
+  static std::vector<std::string> readLines(const std::string& file) { return ::readLines(file); }
 
-  // The part of a log line after its stamp (local time, process id, thread id); "<no stamp>"
-  // when the line does not start with one.
-  static std::string afterStamp(const std::string& line) {
-    // The stamp, one blank, then two decimal numbers, each followed by one blank.
-    if (line.size() <= kTimeStampLength || !isTimeStamp(std::string_view(line).substr(0, kTimeStampLength)) ||
-        line[kTimeStampLength] != ' ')
-      return "<no stamp>";
-    std::size_t at = kTimeStampLength + 1;
-    for (int number = 0; number < 2; ++number) {
-      std::size_t start = at;
-      while (at < line.size() && std::isdigit(static_cast<unsigned char>(line[at]))) ++at;
-      if (at == start || at >= line.size() || line[at] != ' ') return "<no stamp>";
-      ++at;
-    }
-    return line.substr(at);
-  }
+  static std::string afterStamp(const std::string& line) { return ::afterStamp(line); }
 
   // Names of the entries of the log directory.
   std::vector<std::string> entries() const {

@@ -19,3 +19,18 @@ std::string ownIds() {
   return std::to_string(static_cast<int32_t>(getpid())) + " " +
          std::to_string(static_cast<int32_t>(GetCurrentThreadId()));
 }
+
+std::string afterStamp(const std::string& line) {
+  if (line.size() <= kTimeStampLength || !isTimeStamp(std::string_view(line).substr(0, kTimeStampLength)) ||
+      line[kTimeStampLength] != ' ')
+    return "<no stamp>";
+  std::size_t at = kTimeStampLength + 1;
+  for (int number = 0; number < 2; ++number) {
+    if (at < line.size() && line[at] == '-') ++at;
+    std::size_t digits = at;
+    while (at < line.size() && std::isdigit(static_cast<unsigned char>(line[at]))) ++at;
+    if (at == digits || at >= line.size() || line[at] != ' ') return "<no stamp>";
+    ++at;
+  }
+  return line.substr(at);
+}

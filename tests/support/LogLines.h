@@ -11,3 +11,7 @@ bool isTimeStamp(std::string_view text);
 // This process's id and the calling thread's id as the system's log managers write them:
 // "pid tid", both the low 32 bits printed as signed decimals.
 std::string ownIds();
+
+// The part of a log line after its stamp (local time, process id, thread id, each id a signed
+// decimal followed by one blank); "<no stamp>" when the line does not start that way.
+std::string afterStamp(const std::string& line);
