@@ -11,15 +11,23 @@ namespace {
 
 // Formats into the buffer, cutting what does not fit; an encoding error leaves it empty.
 template <std::size_t N>
-const char* formatInto(char (&buffer)[N], const char* format, va_list arguments) __attribute__((format(printf, 2, 0)));
+void formatInto(char (&buffer)[N], const char* format, va_list arguments) __attribute__((format(printf, 2, 0)));
 
 template <std::size_t N>
-const char* formatInto(char (&buffer)[N], const char* format, va_list arguments) {
+void formatInto(char (&buffer)[N], const char* format, va_list arguments) {
   if (vsnprintf(buffer, N, format, arguments) < 0) buffer[0] = '\0';
-  return buffer;
 }
 
 }  // namespace
+
+// va_start has to run in the variadic member itself, so only a macro can share these lines.
+#define FORMAT_VARIADIC_INTO(buffer, format) \
+  do {                                       \
+    va_list arguments;                       \
+    va_start(arguments, format);             \
+    formatInto(buffer, format, arguments);   \
+    va_end(arguments);                       \
+  } while (0)
 
 KQSimEvMgr::KQSimEvMgr() { Init(); }
 
@@ -37,49 +45,34 @@ void KQSimEvMgr::Init() {
 
 void KQSimEvMgr::Error(const char* function, const char* format, ...) {
   char text[kDebugTextSize];
-  va_list arguments;
-  va_start(arguments, format);
-  formatInto(text, format, arguments);
-  va_end(arguments);
+  FORMAT_VARIADIC_INTO(text, format);
   debugChannel_.Error(function, "%s", text);
 }
 
 void KQSimEvMgr::Debug(const char* function, int level, const char* format, ...) {
   if (!debug_) return;
   char text[kDebugTextSize];
-  va_list arguments;
-  va_start(arguments, format);
-  formatInto(text, format, arguments);
-  va_end(arguments);
+  FORMAT_VARIADIC_INTO(text, format);
   debugChannel_.DebugLvl(function, level, "%s", text);
 }
 
 void KQSimEvMgr::Debug(const char* function, const char* format, ...) {
   if (!debug_) return;
   char text[kDebugTextSize];
-  va_list arguments;
-  va_start(arguments, format);
-  formatInto(text, format, arguments);
-  va_end(arguments);
+  FORMAT_VARIADIC_INTO(text, format);
   debugChannel_.Debug(function, "%s", text);
 }
 
 void KQSimEvMgr::logInToFile(const char* function, int level, const char* format, ...) {
   char text[kFileTextSize];
-  va_list arguments;
-  va_start(arguments, format);
-  formatInto(text, format, arguments);
-  va_end(arguments);
+  FORMAT_VARIADIC_INTO(text, format);
   std::string line = std::string(function) + ": " + text;
   Debug(function, level, "%s", line.c_str());
 }
 
 void KQSimEvMgr::logInToFile(const char* function, const char* format, ...) {
   char text[kFileTextSize];
-  va_list arguments;
-  va_start(arguments, format);
-  formatInto(text, format, arguments);
-  va_end(arguments);
+  FORMAT_VARIADIC_INTO(text, format);
   std::string line = std::string(function) + ": " + text;
   Debug(function, "%s", line.c_str());
 }
