@@ -66,10 +66,8 @@ void KQDqvEvMgr::logIt(const char* where, const char* type, const char* severity
   std::string stamp = localTimeStamp(mdtime(nullptr));
   const char* host = hostName_.c_str();
 
-  if (end != 0)
-    fprintf(file_, "%s %d %d %s@%s %s %s %s%c", stamp.c_str(), pid, tid, where, host, type, severity, message, end);
-  else
-    fprintf(file_, "%s %d %d %s@%s %s %s %s", stamp.c_str(), pid, tid, where, host, type, severity, message);
+  fprintf(file_, "%s %d %d %s@%s %s %s %s", stamp.c_str(), pid, tid, where, host, type, severity, message);
+  if (end != 0) fputc(end, file_);
 
   fclose(file_);
   file_ = nullptr;

@@ -40,10 +40,8 @@ void KQLogMgr::logIt(const char* where, const char* type, const char* severity, 
   int tid = static_cast<int>(GetCurrentThreadId());
   std::string stamp = localTimeStamp(time(nullptr));
 
-  if (end != 0)
-    fprintf(file_, "%s %d %d %s %s %s %s%c", stamp.c_str(), pid, tid, where, type, severity, message, end);
-  else
-    fprintf(file_, "%s %d %d %s %s %s %s", stamp.c_str(), pid, tid, where, type, severity, message);
+  fprintf(file_, "%s %d %d %s %s %s %s", stamp.c_str(), pid, tid, where, type, severity, message);
+  if (end != 0) fputc(end, file_);
 
   fclose(file_);
   file_ = nullptr;

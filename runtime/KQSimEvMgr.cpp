@@ -108,10 +108,7 @@ void KQSimEvMgr::logIt(const char* function, const char* severity, const char* m
   hostName_ = machineHostName();
   const char* host = hostName_.c_str();
 
-  if (end != 0)
-    fprintf(file, "%d %d %s %s@%s %s %s %s%c", pid, tid, stamp.c_str(), function, host, "Status", severity, message,
-            end);
-  else
-    fprintf(file, "%d %d %s %s@%s %s %s %s", pid, tid, stamp.c_str(), function, host, "Status", severity, message);
+  fprintf(file, "%d %d %s %s@%s %s %s %s", pid, tid, stamp.c_str(), function, host, "Status", severity, message);
+  if (end != 0) fputc(end, file);
   fclose(file);
 }
