@@ -6,14 +6,16 @@
 
 // Default and fallback file name of these managers.
 constexpr const char* kInstanceLogName = "KqSimInstall";
+// Directory of these managers' log when no instance is in focus, and of their fallback file.
+constexpr const char* kInstanceFallbackDirectory = "/tmp";
 // Written in place of the machine name when it cannot be read.
 constexpr const char* kUnknownHostName = "TrovServe";
 
 // The log path for a directory and a file name, each taken only when neither null nor empty.
 // Both taken: directory + "/" + name. Otherwise the directory is the given one, else the focused
-// instance's log directory, else fallbackDirectory; the name is the given one, else
+// instance's log directory, else kInstanceFallbackDirectory; the name is the given one, else
 // kInstanceLogName.
-std::string instanceLogPath(const char* dir, const char* fileName, const std::string& fallbackDirectory);
+std::string instanceLogPath(const char* dir, const char* fileName);
 
 // The machine name, or kUnknownHostName when the platform cannot tell.
 std::string machineHostName();

@@ -5,7 +5,7 @@
 #include "runtime/KQProcessInfo.h"
 #include "runtime/LogFile.h"
 
-KQLogMgr::KQLogMgr() : fallbackDirectory_(kDefaultDirectory) {}
+KQLogMgr::KQLogMgr() = default;
 
 KQLogMgr::~KQLogMgr() { close(); }
 
@@ -18,7 +18,7 @@ int KQLogMgr::setEventInfo(const char* dir, const char* fileName) {
 
 bool KQLogMgr::open() {
   if (logPath_.empty()) setEventInfo(nullptr, nullptr);
-  file_ = openLogFileOrFallback(logPath_, fallbackDirectory_ + "/" + kDefaultFileName);
+  file_ = openLogFileOrFallback(logPath_, std::string(kDefaultDirectory) + "/" + kDefaultFileName);
   if (file_ != nullptr) return true;
   close();
   return false;

@@ -38,10 +38,7 @@ KQSimEvMgr::~KQSimEvMgr() {
   eventHandle_ = nullptr;  // not ours to destroy
 }
 
-void KQSimEvMgr::Init() {
-  fallbackDirectory_ = "/tmp";
-  debugLogOpen_ = false;
-}
+void KQSimEvMgr::Init() { debugLogOpen_ = false; }
 
 void KQSimEvMgr::Error(const char* function, const char* format, ...) {
   char text[kDebugTextSize];
@@ -86,7 +83,7 @@ void KQSimEvMgr::setEvDbgLogFile(const char* logName) {
 }
 
 int KQSimEvMgr::setEventInfo(const char* dir, const char* fileName) {
-  logPath_ = instanceLogPath(dir, fileName, fallbackDirectory_);
+  logPath_ = instanceLogPath(dir, fileName);
   return 0;
 }
 
@@ -105,8 +102,8 @@ void KQSimEvMgr::logIt(const char* function, const char* severity, const char* m
   int tid = static_cast<int>(GetCurrentThreadId());
   FILE* file = openLogFileForAppend(logPath_.c_str());
   if (file == nullptr) return;
-  hostName_ = machineHostName();
-  const char* host = hostName_.c_str();
+  std::string hostName = machineHostName();
+  const char* host = hostName.c_str();
 
   fprintf(file, "%d %d %s %s@%s %s %s %s", pid, tid, stamp.c_str(), function, host, "Status", severity, message);
   if (end != 0) fputc(end, file);
