@@ -8,6 +8,7 @@
 #include <string>
 #include <system_error>
 
+#include "jobmanager/ScriptFormat.h"
 #include "jobmanager/populateappconf.h"
 #include "runtime/KQLogMgr.h"
 
@@ -49,8 +50,8 @@ int main(int argc, char** argv) {
 
   std::string dir = outDir.string();
   if (dir.back() != '/') dir += '/';
-  const fs::path phaseScript = dir + "JMPhaseTable.script";
-  const fs::path opScript = dir + "JMOpTable.script";
+  const fs::path phaseScript = dir + kJMPhaseScriptName;
+  const fs::path opScript = dir + kJMOpScriptName;
   const auto start = fs::file_time_type::clock::now() - std::chrono::seconds(1);
 
   std::string logPath;
