@@ -31,4 +31,8 @@ std::string machineHostName() {
   return record.nodename;
 }
 
-bool instanceInFocus() { return isTaken(KQPI_Focus::getFocus()); }
+bool bindInstanceDebugLog(EvDebug& log, EvDebugFileInstance& file, const char* logName) {
+  if (!isTaken(KQPI_Focus::getFocus())) return false;
+  log.initialize(&file, EvDebug::getLogId(logName), 0, false, "");
+  return true;
+}

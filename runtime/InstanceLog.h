@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "platform/EvDebug.h"
+
 // Pieces shared by the log managers that write into the focused installation instance's log
 // directory (KQDqvEvMgr, KQSimEvMgr).
 
@@ -20,5 +22,7 @@ std::string instanceLogPath(const char* dir, const char* fileName);
 // The machine name, or kUnknownHostName when the platform cannot tell.
 std::string machineHostName();
 
-// True when an installation instance is in focus.
-bool instanceInFocus();
+// Binds log to the named platform debug log through file when an instance is in focus; true
+// then, and the manager writes to the debug log from now on. A binding the platform refuses
+// counts as made: the lines then go to the platform's default debug log.
+bool bindInstanceDebugLog(EvDebug& log, EvDebugFileInstance& file, const char* logName);

@@ -34,11 +34,7 @@ bool KQDqvEvMgr::open() {
 }
 
 void KQDqvEvMgr::setEvDbgLogFile(const char* logName) {
-  if (!instanceInFocus()) return;
-  // A binding that fails still switches to the debug log: the lines then go to the platform's
-  // default debug log.
-  debugLog_.initialize(&debugLogFile_, EvDebug::getLogId(logName), 0, false, "");
-  debugLogMode_ = true;
+  if (bindInstanceDebugLog(debugLog_, debugLogFile_, logName)) debugLogMode_ = true;
 }
 
 void KQDqvEvMgr::writeDebugLogLine(const char* where, const char* severity, const char* message) {

@@ -75,11 +75,7 @@ void KQSimEvMgr::logInToFile(const char* function, const char* format, ...) {
 }
 
 void KQSimEvMgr::setEvDbgLogFile(const char* logName) {
-  if (!instanceInFocus()) return;
-  // A binding that fails still counts as open: the lines then go to the platform's default
-  // debug log.
-  namedDebugLog_.initialize(&debugLogFile_, EvDebug::getLogId(logName), 0, false, "");
-  debugLogOpen_ = true;
+  if (bindInstanceDebugLog(namedDebugLog_, debugLogFile_, logName)) debugLogOpen_ = true;
 }
 
 int KQSimEvMgr::setEventInfo(const char* dir, const char* fileName) {
