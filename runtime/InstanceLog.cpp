@@ -6,10 +6,8 @@
 namespace {
 
 std::string focusedLogDirectory() {
-  const char* focus = KQPI_Focus::getFocus();
-  if (isTaken(focus)) {
+  if (isTaken(KQPI_Focus::getFocus())) {
     KQPI_EventManager manager;
-    manager.setFocus(focus);
     const char* directory = manager.getLogFilesDirectory();
     if (isTaken(directory)) return directory;
   }
