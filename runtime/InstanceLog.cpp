@@ -6,8 +6,10 @@
 namespace {
 
 std::string focusedLogDirectory() {
-  if (isTaken(KQPI_Focus::getFocus())) {
+  const char* focus = KQPI_Focus::getFocus();
+  if (isTaken(focus)) {
     KQPI_EventManager manager;
+    manager.setFocus(focus);
     const char* directory = manager.getLogFilesDirectory();
     if (isTaken(directory)) return directory;
   }

@@ -80,6 +80,7 @@ void KQSimEvMgr::terminate() { EvEvent::terminate(); }
 
 void KQSimEvMgr::logEvent(long eventId, int severity, const char* argumentTypes, ...) {
   EvEvent event;
+  setFocus(getFocus());
   va_list arguments;
   va_start(arguments, argumentTypes);
   raiseWithTypedArguments(event, severity, eventId, argumentTypes, arguments);
