@@ -66,11 +66,14 @@ void KQSimEvMgr::eventHandlerDb(unsigned long id, const char* text, unsigned lon
 
 void KQSimEvMgr::eventStartApp(const char* app) {
   debugChannel_.Debug(app, "%s", localisedText(0x400000f, app));
+  debugOff();
   debugOn();
 }
 
-// An application's end turns the debug lines back on, as its start does.
-void KQSimEvMgr::eventEndApp(char*) { debugOn(); }
+void KQSimEvMgr::eventEndApp(char*) {
+  debugOff();
+  debugOn();
+}
 
 void KQSimEvMgr::eventFailedApp(char* app, unsigned long error) {
   debugChannel_.Debug(app, "%s", localisedText(0x4000011, app, error));
