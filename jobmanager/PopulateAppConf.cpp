@@ -1,5 +1,3 @@
-#include <cstdio>
-
 #include "jobmanager/PopulationSteps.h"
 #include "jobmanager/populateappconf.h"
 #include "runtime/KQLogMgr.h"
@@ -32,11 +30,7 @@ void PopulateAppConf::populate(const char* dir, KQLogMgr* log) {
   PhaseTableEntry::phaseEntryCounter = 0;
 
   for (const PopulationStep& step : populationSteps()) {
-    if (step.call(*this) == 2 && m_logMgr != nullptr) {
-      char message[1024];
-      snprintf(message, sizeof message, "%s", step.failureMessage);
-      logDriverLine(m_logMgr, message);
-    }
+    if (step.call(*this) == 2) logDriverLine(m_logMgr, step.failureMessage);
   }
 
   closeScriptFile();

@@ -53,11 +53,11 @@ FILE* openScript(const char* dir, const char* fileName) {
 bool PopulateAppConf::openScriptFile(const char* dir) {
   if (dir == nullptr || *dir == '\0') return false;
 
-  m_phaseScript = openScript(dir, "JMPhaseTable.script");
+  m_phaseScript = openScript(dir, kJMPhaseScriptName);
   if (m_phaseScript == nullptr) return false;
   CreateJMPhaseScriptFileHeader();
 
-  m_opScript = openScript(dir, "JMOpTable.script");
+  m_opScript = openScript(dir, kJMOpScriptName);
   if (m_opScript == nullptr) return false;
   CreateJMOpTableScriptFileHeader();
   return true;
@@ -66,7 +66,7 @@ bool PopulateAppConf::openScriptFile(const char* dir) {
 int PopulateAppConf::CreateJMPhaseScriptFileHeader() {
   if (m_phaseScript == nullptr) return 0;
   const std::string columns = kJMPhaseColumnList;
-  writeBanner(m_phaseScript, "JMPhaseTable.script");
+  writeBanner(m_phaseScript, kJMPhaseScriptName);
   writeLines(m_phaseScript, {
                                 " ",
                                 " ",
@@ -87,7 +87,7 @@ int PopulateAppConf::CreateJMPhaseScriptFileHeader() {
 
 int PopulateAppConf::CreateJMOpTableScriptFileHeader() {
   if (m_opScript == nullptr) return 0;
-  writeBanner(m_opScript, "JMOpTable.script");
+  writeBanner(m_opScript, kJMOpScriptName);
   writeLines(m_opScript,
              {
                  " ",

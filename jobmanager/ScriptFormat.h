@@ -1,5 +1,9 @@
 #pragma once
 
+// The two scripts a generator run writes into its output directory.
+inline constexpr const char kJMPhaseScriptName[] = "JMPhaseTable.script";
+inline constexpr const char kJMOpScriptName[] = "JMOpTable.script";
+
 // The 22 JMPhase columns in record order, as the INSERT statements and the row macro name them.
 inline constexpr const char kJMPhaseColumnList[] =
     "opTableId, phase, name, numTasks, startFrom, startExec, restartable, restartPhase, maxRestarts, "

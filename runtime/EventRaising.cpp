@@ -3,6 +3,8 @@
 #include <cctype>
 #include <string_view>
 
+namespace {
+
 void appendTypedArguments(EvEvent& event, const char* argumentTypes, va_list arguments) {
   if (argumentTypes == nullptr) return;
   const char* at = argumentTypes;
@@ -27,4 +29,11 @@ void raiseByKind(EvEvent& event, int kind, long eventId) {
     event.InfoEvent(id, -1, 0);
   else if (kind == 2)
     event.CriticalEvent(id, -1, 0);
+}
+
+}  // namespace
+
+void raiseWithTypedArguments(EvEvent& event, int kind, long eventId, const char* argumentTypes, va_list arguments) {
+  appendTypedArguments(event, argumentTypes, arguments);
+  raiseByKind(event, kind, eventId);
 }

@@ -5,7 +5,7 @@
 
 namespace {
 
-std::string focusedLogDirectory(const std::string& fallbackDirectory) {
+std::string focusedLogDirectory() {
   const char* focus = KQPI_Focus::getFocus();
   if (isTaken(focus)) {
     KQPI_EventManager manager;
@@ -13,14 +13,14 @@ std::string focusedLogDirectory(const std::string& fallbackDirectory) {
     const char* directory = manager.getLogFilesDirectory();
     if (isTaken(directory)) return directory;
   }
-  return fallbackDirectory;
+  return kInstanceFallbackDirectory;
 }
 
 }  // namespace
 
-std::string instanceLogPath(const char* dir, const char* fileName, const std::string& fallbackDirectory) {
+std::string instanceLogPath(const char* dir, const char* fileName) {
   if (isTaken(dir) && isTaken(fileName)) return std::string(dir) + "/" + fileName;
-  std::string directory = isTaken(dir) ? dir : focusedLogDirectory(fallbackDirectory);
+  std::string directory = isTaken(dir) ? dir : focusedLogDirectory();
   std::string name = isTaken(fileName) ? fileName : kInstanceLogName;
   return directory + "/" + name;
 }
@@ -31,4 +31,8 @@ std::string machineHostName() {
   return record.nodename;
 }
 
-bool instanceInFocus() { return isTaken(KQPI_Focus::getFocus()); }
+bool bindInstanceDebugLog(EvDebug& log, EvDebugFileInstance& file, const char* logName) {
+  if (!isTaken(KQPI_Focus::getFocus())) return false;
+  log.initialize(&file, EvDebug::getLogId(logName), 0, false, "");
+  return true;
+}

@@ -6,7 +6,7 @@
 #include "runtime/KQProcessInfo.h"
 #include "runtime/LogFile.h"
 
-KQDqvEvMgr::KQDqvEvMgr() : fallbackDirectory_("/tmp") {}
+KQDqvEvMgr::KQDqvEvMgr() = default;
 
 KQDqvEvMgr::~KQDqvEvMgr() { close(); }
 
@@ -19,27 +19,22 @@ void KQDqvEvMgr::close() {
 }
 
 int KQDqvEvMgr::setEventInfo(const char* dir, const char* fileName) {
-  logPath_ = instanceLogPath(dir, fileName, fallbackDirectory_);
+  logPath_ = instanceLogPath(dir, fileName);
   return 0;
 }
 
 bool KQDqvEvMgr::open() {
   if (logPath_.empty()) setEventInfo(nullptr, nullptr);
-  file_ = openLogFileOrFallback(logPath_, fallbackDirectory_ + "/" + kInstanceLogName);
+  file_ = openLogFileOrFallback(logPath_, std::string(kInstanceFallbackDirectory) + "/" + kInstanceLogName);
   if (file_ == nullptr) {
     close();
     return false;
   }
-  hostName_ = machineHostName();
   return true;
 }
 
 void KQDqvEvMgr::setEvDbgLogFile(const char* logName) {
-  if (!instanceInFocus()) return;
-  // A binding that fails still switches to the debug log: the lines then go to the platform's
-  // default debug log.
-  debugLog_.initialize(&debugLogFile_, EvDebug::getLogId(logName), 0, false, "");
-  debugLogMode_ = true;
+  if (bindInstanceDebugLog(debugLog_, debugLogFile_, logName)) debugLogMode_ = true;
 }
 
 void KQDqvEvMgr::writeDebugLogLine(const char* where, const char* severity, const char* message) {
@@ -64,12 +59,11 @@ void KQDqvEvMgr::logIt(const char* where, const char* type, const char* severity
   int pid = static_cast<int>(GetCurrentProcessId());
   int tid = static_cast<int>(GetCurrentThreadId());
   std::string stamp = localTimeStamp(mdtime(nullptr));
-  const char* host = hostName_.c_str();
+  std::string hostName = machineHostName();
+  const char* host = hostName.c_str();
 
-  if (end != 0)
-    fprintf(file_, "%s %d %d %s@%s %s %s %s%c", stamp.c_str(), pid, tid, where, host, type, severity, message, end);
-  else
-    fprintf(file_, "%s %d %d %s@%s %s %s %s", stamp.c_str(), pid, tid, where, host, type, severity, message);
+  fprintf(file_, "%s %d %d %s@%s %s %s %s", stamp.c_str(), pid, tid, where, host, type, severity, message);
+  if (end != 0) fputc(end, file_);
 
   fclose(file_);
   file_ = nullptr;

@@ -28,9 +28,7 @@ class KQ_EXPORT KQDqvEvMgr : public KQPI_Focus {
   void writeDebugLogLine(const char* where, const char* severity, const char* message);
 
   std::string logPath_;
-  std::string hostName_;
   FILE* file_ = nullptr;
-  std::string fallbackDirectory_;
   EvDebug debugLog_;
   EvDebugFileInstance debugLogFile_;
   bool debugLogMode_ = false;

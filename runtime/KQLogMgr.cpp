@@ -5,7 +5,7 @@
 #include "runtime/KQProcessInfo.h"
 #include "runtime/LogFile.h"
 
-KQLogMgr::KQLogMgr() : fallbackDirectory_(kDefaultDirectory) {}
+KQLogMgr::KQLogMgr() = default;
 
 KQLogMgr::~KQLogMgr() { close(); }
 
@@ -18,7 +18,7 @@ int KQLogMgr::setEventInfo(const char* dir, const char* fileName) {
 
 bool KQLogMgr::open() {
   if (logPath_.empty()) setEventInfo(nullptr, nullptr);
-  file_ = openLogFileOrFallback(logPath_, fallbackDirectory_ + "/" + kDefaultFileName);
+  file_ = openLogFileOrFallback(logPath_, std::string(kDefaultDirectory) + "/" + kDefaultFileName);
   if (file_ != nullptr) return true;
   close();
   return false;
@@ -40,10 +40,8 @@ void KQLogMgr::logIt(const char* where, const char* type, const char* severity, 
   int tid = static_cast<int>(GetCurrentThreadId());
   std::string stamp = localTimeStamp(time(nullptr));
 
-  if (end != 0)
-    fprintf(file_, "%s %d %d %s %s %s %s%c", stamp.c_str(), pid, tid, where, type, severity, message, end);
-  else
-    fprintf(file_, "%s %d %d %s %s %s %s", stamp.c_str(), pid, tid, where, type, severity, message);
+  fprintf(file_, "%s %d %d %s %s %s %s", stamp.c_str(), pid, tid, where, type, severity, message);
+  if (end != 0) fputc(end, file_);
 
   fclose(file_);
   file_ = nullptr;

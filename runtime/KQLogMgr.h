@@ -25,5 +25,4 @@ class KQ_EXPORT KQLogMgr {
  private:
   std::string logPath_;
   FILE* file_ = nullptr;
-  std::string fallbackDirectory_;
 };

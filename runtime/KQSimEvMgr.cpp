@@ -11,15 +11,23 @@ namespace {
 
 // Formats into the buffer, cutting what does not fit; an encoding error leaves it empty.
 template <std::size_t N>
-const char* formatInto(char (&buffer)[N], const char* format, va_list arguments) __attribute__((format(printf, 2, 0)));
+void formatInto(char (&buffer)[N], const char* format, va_list arguments) __attribute__((format(printf, 2, 0)));
 
 template <std::size_t N>
-const char* formatInto(char (&buffer)[N], const char* format, va_list arguments) {
+void formatInto(char (&buffer)[N], const char* format, va_list arguments) {
   if (vsnprintf(buffer, N, format, arguments) < 0) buffer[0] = '\0';
-  return buffer;
 }
 
 }  // namespace
+
+// va_start has to run in the variadic member itself, so only a macro can share these lines.
+#define FORMAT_VARIADIC_INTO(buffer, format) \
+  do {                                       \
+    va_list arguments;                       \
+    va_start(arguments, format);             \
+    formatInto(buffer, format, arguments);   \
+    va_end(arguments);                       \
+  } while (0)
 
 KQSimEvMgr::KQSimEvMgr() { Init(); }
 
@@ -30,70 +38,48 @@ KQSimEvMgr::~KQSimEvMgr() {
   eventHandle_ = nullptr;  // not ours to destroy
 }
 
-void KQSimEvMgr::Init() {
-  fallbackDirectory_ = "/tmp";
-  debugLogOpen_ = false;
-}
+void KQSimEvMgr::Init() { debugLogOpen_ = false; }
 
 void KQSimEvMgr::Error(const char* function, const char* format, ...) {
   char text[kDebugTextSize];
-  va_list arguments;
-  va_start(arguments, format);
-  formatInto(text, format, arguments);
-  va_end(arguments);
+  FORMAT_VARIADIC_INTO(text, format);
   debugChannel_.Error(function, "%s", text);
 }
 
 void KQSimEvMgr::Debug(const char* function, int level, const char* format, ...) {
   if (!debug_) return;
   char text[kDebugTextSize];
-  va_list arguments;
-  va_start(arguments, format);
-  formatInto(text, format, arguments);
-  va_end(arguments);
+  FORMAT_VARIADIC_INTO(text, format);
   debugChannel_.DebugLvl(function, level, "%s", text);
 }
 
 void KQSimEvMgr::Debug(const char* function, const char* format, ...) {
   if (!debug_) return;
   char text[kDebugTextSize];
-  va_list arguments;
-  va_start(arguments, format);
-  formatInto(text, format, arguments);
-  va_end(arguments);
+  FORMAT_VARIADIC_INTO(text, format);
   debugChannel_.Debug(function, "%s", text);
 }
 
 void KQSimEvMgr::logInToFile(const char* function, int level, const char* format, ...) {
   char text[kFileTextSize];
-  va_list arguments;
-  va_start(arguments, format);
-  formatInto(text, format, arguments);
-  va_end(arguments);
+  FORMAT_VARIADIC_INTO(text, format);
   std::string line = std::string(function) + ": " + text;
   Debug(function, level, "%s", line.c_str());
 }
 
 void KQSimEvMgr::logInToFile(const char* function, const char* format, ...) {
   char text[kFileTextSize];
-  va_list arguments;
-  va_start(arguments, format);
-  formatInto(text, format, arguments);
-  va_end(arguments);
+  FORMAT_VARIADIC_INTO(text, format);
   std::string line = std::string(function) + ": " + text;
   Debug(function, "%s", line.c_str());
 }
 
 void KQSimEvMgr::setEvDbgLogFile(const char* logName) {
-  if (!instanceInFocus()) return;
-  // A binding that fails still counts as open: the lines then go to the platform's default
-  // debug log.
-  namedDebugLog_.initialize(&debugLogFile_, EvDebug::getLogId(logName), 0, false, "");
-  debugLogOpen_ = true;
+  if (bindInstanceDebugLog(namedDebugLog_, debugLogFile_, logName)) debugLogOpen_ = true;
 }
 
 int KQSimEvMgr::setEventInfo(const char* dir, const char* fileName) {
-  logPath_ = instanceLogPath(dir, fileName, fallbackDirectory_);
+  logPath_ = instanceLogPath(dir, fileName);
   return 0;
 }
 
@@ -112,13 +98,10 @@ void KQSimEvMgr::logIt(const char* function, const char* severity, const char* m
   int tid = static_cast<int>(GetCurrentThreadId());
   FILE* file = openLogFileForAppend(logPath_.c_str());
   if (file == nullptr) return;
-  hostName_ = machineHostName();
-  const char* host = hostName_.c_str();
+  std::string hostName = machineHostName();
+  const char* host = hostName.c_str();
 
-  if (end != 0)
-    fprintf(file, "%d %d %s %s@%s %s %s %s%c", pid, tid, stamp.c_str(), function, host, "Status", severity, message,
-            end);
-  else
-    fprintf(file, "%d %d %s %s@%s %s %s %s", pid, tid, stamp.c_str(), function, host, "Status", severity, message);
+  fprintf(file, "%d %d %s %s@%s %s %s %s", pid, tid, stamp.c_str(), function, host, "Status", severity, message);
+  if (end != 0) fputc(end, file);
   fclose(file);
 }

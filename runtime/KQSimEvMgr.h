@@ -81,8 +81,6 @@ class KQ_EXPORT KQSimEvMgr : public KQPI_Focus {
   bool debug_ = true;
   bool debugLogOpen_ = false;
   std::string logPath_;
-  std::string hostName_;
-  std::string fallbackDirectory_;
   EvDebug namedDebugLog_;
   EvDebugFileInstance debugLogFile_;
 };

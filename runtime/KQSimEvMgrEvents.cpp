@@ -86,7 +86,6 @@ void KQSimEvMgr::logEvent(long eventId, int severity, const char* argumentTypes,
   setFocus(getFocus());
   va_list arguments;
   va_start(arguments, argumentTypes);
-  appendTypedArguments(event, argumentTypes, arguments);
+  raiseWithTypedArguments(event, severity, eventId, argumentTypes, arguments);
   va_end(arguments);
-  raiseByKind(event, severity, eventId);
 }

@@ -12,10 +12,7 @@ class KqCriticalSection {
   KqCriticalSection() : handle_(new (std::nothrow) KqCriticalSectionH()) {
     if (handle_ == nullptr) throw kNoMemory;
   }
-  ~KqCriticalSection() {
-    if (handle_ != nullptr) delete handle_;
-    handle_ = nullptr;
-  }
+  ~KqCriticalSection() { delete handle_; }
   KqCriticalSection(const KqCriticalSection&) = delete;
   KqCriticalSection& operator=(const KqCriticalSection&) = delete;
 

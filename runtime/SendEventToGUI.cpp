@@ -9,7 +9,6 @@ void SendEventToGUI(const unsigned long& localeId, const long& eventId, int kind
   event.setLocaleId(localeId);
   va_list arguments;
   va_start(arguments, argumentTypes);
-  appendTypedArguments(event, argumentTypes, arguments);
+  raiseWithTypedArguments(event, kind, eventId, argumentTypes, arguments);
   va_end(arguments);
-  raiseByKind(event, kind, eventId);
 }

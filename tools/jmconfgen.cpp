@@ -8,6 +8,7 @@
 #include <string>
 #include <system_error>
 
+#include "jobmanager/ScriptFormat.h"
 #include "jobmanager/populateappconf.h"
 #include "runtime/KQLogMgr.h"
 
@@ -15,10 +16,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* const kUsage =
-    "usage: jmconfgen OUTDIR\n"
-    "Writes JMOpTable.script and JMPhaseTable.script into OUTDIR (created when missing)\n"
-    "and logs to /tmp/DOVedareZizizAzeziRovuri.log.\n";
+void printUsage() {
+  printf(
+      "usage: jmconfgen OUTDIR\n"
+      "Writes %s and %s into OUTDIR (created when missing)\n"
+      "and logs to %s/%s.\n",
+      kJMOpScriptName, kJMPhaseScriptName, KQLogMgr::kDefaultDirectory, KQLogMgr::kDefaultFileName);
+}
 
 int fail(const std::string& message) {
   fprintf(stderr, "jmconfgen: %s\n", message.c_str());
@@ -35,7 +39,7 @@ bool writtenSince(const fs::path& file, const fs::file_time_type& start) {
 
 int main(int argc, char** argv) {
   if (argc == 2 && (strcmp(argv[1], "--help") == 0 || strcmp(argv[1], "-h") == 0)) {
-    fputs(kUsage, stdout);
+    printUsage();
     return 0;
   }
   if (argc != 2 || argv[1][0] == '\0') return fail("expected one argument, the output directory (see --help)");
@@ -49,8 +53,8 @@ int main(int argc, char** argv) {
 
   std::string dir = outDir.string();
   if (dir.back() != '/') dir += '/';
-  const fs::path phaseScript = dir + "JMPhaseTable.script";
-  const fs::path opScript = dir + "JMOpTable.script";
+  const fs::path phaseScript = dir + kJMPhaseScriptName;
+  const fs::path opScript = dir + kJMOpScriptName;
   const auto start = fs::file_time_type::clock::now() - std::chrono::seconds(1);
 
   std::string logPath;

@@ -8,12 +8,6 @@
 #include "support/LogLines.h"
 #include "support/TempDir.h"
 
-// The name the log managers write after the function.
-inline std::string machineName() {
-  KqUtsName record;
-  return mduname(&record) == 0 ? record.nodename : "TrovServe";
-}
-
 // Each line of the file without its stamp; none when the file is missing.
 inline std::vector<std::string> linesAfterStamp(const std::string& file) {
   std::vector<std::string> lines;

@@ -1,13 +1,13 @@
 // What the database side does with the scripts: the text step, then the INSERT statements of
 // the operation script and of the phase script, against tables with an enforced foreign key.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <regex>
 #include <sstream>
 
 #include "jobmanager/populateappconf.h"
 #include "support/TempDir.h"
+#include "support/TestDatabase.h"
 
 namespace {
 
@@ -70,16 +70,6 @@ std::vector<std::string> insertStatements(const std::vector<std::string>& lines)
   return statements;
 }
 
-int count(sqlite3* db, const char* table) {
-  sqlite3_stmt* st = nullptr;
-  std::string sql = std::string("SELECT COUNT(*) FROM ") + table;
-  sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr);
-  sqlite3_step(st);
-  int n = sqlite3_column_int(st, 0);
-  sqlite3_finalize(st);
-  return n;
-}
-
 }  // namespace
 
 TEST(ScriptsOnSqlite, EveryRowIsAcceptedWithTheForeignKeyEnforced) {
@@ -104,8 +94,7 @@ TEST(ScriptsOnSqlite, EveryRowIsAcceptedWithTheForeignKeyEnforced) {
     }
   }
 
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open((dir.path() / "jm.db").c_str(), &db), SQLITE_OK);
+  TestDatabase db;
   const char* schema =
       "PRAGMA foreign_keys = ON;"
       "CREATE TABLE JMOpTable(id INTEGER PRIMARY KEY, appTypeType INT, operation INT, opName TEXT,"
@@ -115,27 +104,22 @@ TEST(ScriptsOnSqlite, EveryRowIsAcceptedWithTheForeignKeyEnforced) {
       " maxRestarts INT, restartInterval INT, controlFrom INT, controlExec TEXT, controlMechanism INT,"
       " cleanupTimeout INT, preemptable INT, OnPhaseInterruption TEXT, OnInterruptionResume INT, phaseType INT,"
       " updateTimeout INT, enableTotalRunningTime INT, totalRunningTime INT, killJobIfRunningTimeExpires INT);";
-  ASSERT_EQ(sqlite3_exec(db, schema, nullptr, nullptr, nullptr), SQLITE_OK);
+  ASSERT_NO_THROW(db.exec(schema));
 
   size_t statements = 0;
   for (const char* script : {"JMOpTable.script", "JMPhaseTable.script"}) {
     for (const std::string& sql : insertStatements(textStep(readLines(dir.path() / script)))) {
-      char* error = nullptr;
-      EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
-      sqlite3_free(error);
+      EXPECT_NO_THROW(db.exec(sql));
       ++statements;
     }
   }
   EXPECT_EQ(statements, 2u + 3u);  // 600 operation rows in 2 runs, 1200 phase rows in 3
-  EXPECT_EQ(count(db, "JMOpTable"), kOps);
-  EXPECT_EQ(count(db, "JMPhase"), kOps * kPhasesPerOp);
+  EXPECT_EQ(db.count("JMOpTable"), kOps);
+  EXPECT_EQ(db.count("JMPhase"), kOps * kPhasesPerOp);
 
-  sqlite3_stmt* st = nullptr;
-  sqlite3_prepare_v2(db, "SELECT opName, phaseType FROM JMOpTable JOIN JMPhase ON opTableId = JMOpTable.id "
-                         "WHERE JMOpTable.id = 600 AND phase = 2", -1, &st, nullptr);
-  ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
-  EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)), "Backup ");
-  EXPECT_EQ(sqlite3_column_int64(st, 1), 8589942784LL);
-  sqlite3_finalize(st);
-  sqlite3_close(db);
+  const std::string lastPhase =
+      " FROM JMOpTable JOIN JMPhase ON opTableId = JMOpTable.id WHERE JMOpTable.id = 600 AND phase = 2";
+  ASSERT_EQ(db.scalar("SELECT COUNT(*)" + lastPhase), "1");
+  EXPECT_EQ(db.scalar("SELECT opName" + lastPhase), "Backup ");
+  EXPECT_EQ(std::stoll(db.scalar("SELECT phaseType" + lastPhase)), 8589942784LL);
 }

@@ -12,11 +12,6 @@
 
 namespace {
 
-std::string machineName() {
-  KqUtsName record;
-  return mduname(&record) == 0 ? record.nodename : "TrovServe";
-}
-
 // The line after "<time> <pid> <tid> "; "<bad stamp>" when it does not start that way.
 std::string afterStampAndOwnIds(const std::string& line) {
   std::string ids = " " + ownIds() + " ";

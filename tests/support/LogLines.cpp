@@ -5,7 +5,13 @@
 #include <cctype>
 #include <cstdint>
 
+#include "platform/KQPlatformInfo.h"
 #include "runtime/KQProcessInfo.h"
+
+std::string machineName() {
+  KqUtsName record;
+  return mduname(&record) == 0 ? record.nodename : "TrovServe";
+}
 
 bool isTimeStamp(std::string_view text) {
   const std::string_view shape = "dddd/dd/dd dd:dd:dd";

@@ -12,6 +12,10 @@ bool isTimeStamp(std::string_view text);
 // "pid tid", both the low 32 bits printed as signed decimals.
 std::string ownIds();
 
+// The name the log managers write after the function: the machine's name, "TrovServe" when the
+// platform cannot tell.
+std::string machineName();
+
 // The part of a log line after its stamp (local time, process id, thread id, each id a signed
 // decimal followed by one blank); "<no stamp>" when the line does not start that way.
 std::string afterStamp(const std::string& line);
