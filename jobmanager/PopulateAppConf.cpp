@@ -1,3 +1,5 @@
+#include <cstdio>
+
 #include "jobmanager/PopulationSteps.h"
 #include "jobmanager/populateappconf.h"
 #include "runtime/KQLogMgr.h"
@@ -30,7 +32,11 @@ void PopulateAppConf::populate(const char* dir, KQLogMgr* log) {
   PhaseTableEntry::phaseEntryCounter = 0;
 
   for (const PopulationStep& step : populationSteps()) {
-    if (step.call(*this) == 2) logDriverLine(m_logMgr, step.failureMessage);
+    if (step.call(*this) == 2 && m_logMgr != nullptr) {
+      char message[1024];
+      snprintf(message, sizeof message, "%s", step.failureMessage);
+      logDriverLine(m_logMgr, message);
+    }
   }
 
   closeScriptFile();
