@@ -12,7 +12,10 @@ class KqCriticalSection {
   KqCriticalSection() : handle_(new (std::nothrow) KqCriticalSectionH()) {
     if (handle_ == nullptr) throw kNoMemory;
   }
-  ~KqCriticalSection() { delete handle_; }
+  ~KqCriticalSection() {
+    if (handle_ != nullptr) delete handle_;
+    handle_ = nullptr;
+  }
   KqCriticalSection(const KqCriticalSection&) = delete;
   KqCriticalSection& operator=(const KqCriticalSection&) = delete;
 
