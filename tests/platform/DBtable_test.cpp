@@ -8,6 +8,7 @@
 
 #include "Db/DB_DATETIME.h"
 #include "Db/Tbl/APP_VMToPMMap.h"
+#include "support/HeapText.h"
 #include "support/KQTypesBinding.h"
 #include "support/TestBinding.h"
 #include "support/TestDatabase.h"
@@ -18,12 +19,6 @@ struct Pair_t {
   int vm = 0;
   int pm = 0;
 };
-
-char* heapText(const std::string& text) {
-  char* copy = new char[text.size() + 1];
-  std::memcpy(copy, text.c_str(), text.size() + 1);
-  return copy;
-}
 
 bool isError(int code) { return code != 0 && code != 100 && code != 101 && code != 102 && code != 1016; }
 
