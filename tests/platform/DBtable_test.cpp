@@ -10,7 +10,6 @@
 #include "Db/Tbl/APP_VMToPMMap.h"
 #include "support/HeapText.h"
 #include "support/KQTypesBinding.h"
-#include "support/TestBinding.h"
 #include "support/TestDatabase.h"
 
 namespace {
@@ -238,9 +237,20 @@ TEST_P(DBtableTest, DeletesNeedAConditionAndTellWhenNothingMatched) {
 }
 
 TEST_P(DBtableTest, ADefinitionThatDoesNotMatchItsColumnsIsRefused) {
-  struct Wrong : TestBinding<Pair_t> {
-    Wrong(DBtran* tran, const char* columns, const char* definition)
-        : TestBinding(tran, "APP_VMToPMMap", DB_KIND_TABLE, columns, definition) {}
+  // Written by hand: the generated pattern refuses such a mismatch when it compiles.
+  struct Wrong : DBtable {
+    Wrong(DBtran* tran, const char* columns, const char* definition) : DBtable("APP_VMToPMMap", 0, tran) {
+      m_columnList = columns;
+      m_description = "Table APP_VMToPMMap";
+      bindRow(&m_row, definition);
+      setExtIndicatorArray(m_indicators);
+      DBCriticalSection.Lock();
+      m_tran->addObject(this);
+      DBCriticalSection.Unlock();
+    }
+    ~Wrong() override { unbindRow(); }
+    Pair_t m_row;
+    long long m_indicators[2] = {};
   };
   insertPairs({{1, 10}});
   DBtran tran;
