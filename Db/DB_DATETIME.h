@@ -21,31 +21,19 @@ class KQ_EXPORT DB_DATETIME {
   DB_DATETIME(const DB_DATETIME& other) : DB_DATETIME() { *this = other; }
   ~DB_DATETIME() = default;
 
-  void clear() {
-    year = month = day = hour = minute = second = 0;
-    fraction = 0;
-    text[0] = '\0';
-    flag = 0;
-  }
+  void clear() { *this = tagTIMESTAMP_STRUCT{}; }
 
   DB_DATETIME& operator=(const tagTIMESTAMP_STRUCT& ts) {
     text[0] = '\0';
     flag = 0;
-    year = ts.year;
-    month = ts.month;
-    day = ts.day;
-    hour = ts.hour;
-    minute = ts.minute;
-    second = ts.second;
-    fraction = ts.fraction;
+    takeFields(ts);
     return *this;
   }
 
   // The text buffer stays empty; the other's flag comes along.
   DB_DATETIME& operator=(const DB_DATETIME& other) {
-    tagTIMESTAMP_STRUCT ts{other.year, other.month, other.day, other.hour, other.minute, other.second,
-                           other.fraction};
-    *this = ts;
+    text[0] = '\0';
+    takeFields(other);
     flag = other.flag;
     return *this;
   }
@@ -59,4 +47,17 @@ class KQ_EXPORT DB_DATETIME {
   uint32_t fraction;
   char text[40];
   uint8_t flag;
+
+ private:
+  // Both sources name the seven fields alike.
+  template <class Stamp>
+  void takeFields(const Stamp& from) {
+    year = from.year;
+    month = from.month;
+    day = from.day;
+    hour = from.hour;
+    minute = from.minute;
+    second = from.second;
+    fraction = from.fraction;
+  }
 };

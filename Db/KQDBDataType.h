@@ -59,6 +59,18 @@ class KQ_EXPORT KQDBDataTypeBase {
   bool isStringCurrent() const { return m_strCurrent; }
 
  protected:
+  // Raw bytes into a fixed-size value: a copy that would reach beyond it copies nothing and fails.
+  template <typename T>
+  bool copyInto(T& value, const char* source, int offset, int length) {
+    if (source == nullptr || offset < 0 || length < 0 ||
+        static_cast<size_t>(offset) + static_cast<size_t>(length) > sizeof(T)) {
+      return false;
+    }
+    std::memcpy(reinterpret_cast<char*>(&value) + offset, source, static_cast<size_t>(length));
+    m_strCurrent = false;
+    return true;
+  }
+
   bool m_isNull = true;
   UpdatedStatus m_updated = KQDB_NOT_UPDATED;
   uint8_t m_spare = 0;
@@ -77,15 +89,8 @@ class KQ_EXPORT KQDBPrimitiveType : public KQDBDataTypeBase {
     setUpdated(KQDB_UPDATED);
   }
 
-  // A copy that would reach beyond the value copies nothing and fails.
   bool setData(const char* source, int offset, int length, bool) override {
-    if (source == nullptr || offset < 0 || length < 0 ||
-        static_cast<size_t>(offset) + static_cast<size_t>(length) > sizeof(T)) {
-      return false;
-    }
-    std::memcpy(reinterpret_cast<char*>(&m_data) + offset, source, static_cast<size_t>(length));
-    m_strCurrent = false;
-    return true;
+    return copyInto(m_data, source, offset, length);
   }
 
   void setString() const override {

@@ -145,11 +145,8 @@ class KQ_EXPORT KQRowMeta : public KQDBRowBase {
     setTableName(B::decl.className);
     m_type = B::decl.kind;
     structSchema = fillForTime(B::decl.definition);
-    std::map<std::string, std::string> columns;
     for (const KQForeignKey& key : B::decl.foreignKeys) {
-      columns[key.column] = key.referencedColumn;
-      m_foreignKeyMap[key.referencedTable] = columns;
-      columns.clear();
+      m_foreignKeyMap[key.referencedTable] = {{key.column, key.referencedColumn}};
     }
     for (const std::string& name : names) pushColumnName(name.c_str());
     s_isInitialized.store(true, std::memory_order_release);

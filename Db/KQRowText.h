@@ -1,5 +1,5 @@
 #pragma once
-// Copy of a text held in place in a row structure.
+// Copies and releases of the texts a row structure holds.
 #include <cstddef>
 #include <cstring>
 
@@ -10,4 +10,11 @@ void kqCopyRowText(char (&target)[N], const char* source) {
   std::size_t length = strnlen(source, N - 1);
   std::memmove(target, source, length);
   std::memset(target + length, 0, N - length);
+}
+
+// Releases a heap text the row owns (allocated as an array) and leaves the member null, so a
+// second release is harmless.
+inline void kqFreeRowText(char*& text) {
+  delete[] text;
+  text = nullptr;
 }

@@ -1,6 +1,5 @@
 #include "bookkeeping/populateactivity.h"
 
-#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <iterator>
@@ -114,10 +113,7 @@ int platformDidizediId() {
 
 }  // namespace
 
-PopulateActivity::PopulateActivity(DBtran* tran) : jobActionTable_(nullptr) {
-  jobActionRow_ = JMJobAction_t();
-  jobActionTable_ = new JMJobAction(tran);
-}
+PopulateActivity::PopulateActivity(DBtran* tran) : jobActionTable_(new JMJobAction(tran)) {}
 
 PopulateActivity::~PopulateActivity() { delete jobActionTable_; }
 
@@ -131,7 +127,6 @@ void PopulateActivity::setupJobActionData(int clientId, int mediaAgentID, int ap
   jobActionRow_.action = action;
   jobActionRow_.appId = appId != 0 ? appId : getDefaultAppId();
   jobActionRow_.instanceID = instanceID != 0 ? instanceID : getDefaultInstanceId();
-  std::fill(std::begin(jobActionRow_.reason), std::end(jobActionRow_.reason), '\0');
 }
 
 bool PopulateActivity::insertJobActionData(const char* function, KQDqvEvMgr* log) {

@@ -45,13 +45,7 @@ void KQDBCompositeType<std::string, 6>::setString() const {
 // Timestamp: a bounded copy of raw bytes into the 16-byte value, as for numbers.
 template <>
 bool KQDBCompositeType<KQTIMESTAMP_STRUCT, 5>::setData(const char* source, int offset, int length, bool) {
-  if (source == nullptr || offset < 0 || length < 0 ||
-      static_cast<size_t>(offset) + static_cast<size_t>(length) > sizeof(KQTIMESTAMP_STRUCT)) {
-    return false;
-  }
-  std::memcpy(reinterpret_cast<char*>(&m_data) + offset, source, static_cast<size_t>(length));
-  m_strCurrent = false;
-  return true;
+  return copyInto(m_data, source, offset, length);
 }
 
 template <>

@@ -5,8 +5,9 @@
 
 namespace {
 
+using kqbind::isDigit;
+
 bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // One to 128 letters, digits or '_', the first not a digit.
 bool isPlainIdentifier(std::string_view text) {

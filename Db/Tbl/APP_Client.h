@@ -2,6 +2,7 @@
 // The clients of the server: one row per client machine, with its names, host names, ports,
 // status, release and display name.
 #include "Db/KQBinding.h"
+#include "Db/KQRowText.h"
 
 struct KQ_EXPORT APP_Client_t {
   int id = 0;
@@ -34,8 +35,7 @@ struct KQ_EXPORT APP_Client_t {
   APP_Client_t(const APP_Client_t&) = delete;
   APP_Client_t& operator=(const APP_Client_t&) = delete;
   ~APP_Client_t() {
-    delete[] clientDescription;
-    clientDescription = nullptr;
+    kqFreeRowText(clientDescription);
   }
 };
 

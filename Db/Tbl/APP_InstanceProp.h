@@ -1,6 +1,7 @@
 #pragma once
 // Attribute rows (name, type, value) of an instance; the value is a text of any length.
 #include "Db/KQBinding.h"
+#include "Db/KQRowText.h"
 
 struct KQ_EXPORT APP_InstanceProp_t {
   int id = 0;
@@ -16,8 +17,7 @@ struct KQ_EXPORT APP_InstanceProp_t {
   APP_InstanceProp_t(const APP_InstanceProp_t&) = delete;
   APP_InstanceProp_t& operator=(const APP_InstanceProp_t&) = delete;
   ~APP_InstanceProp_t() {
-    delete[] attrVal;
-    attrVal = nullptr;
+    kqFreeRowText(attrVal);
   }
 };
 

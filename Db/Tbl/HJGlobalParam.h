@@ -1,6 +1,7 @@
 #pragma once
 // Global parameters: a name of up to 128 characters with a value of any length.
 #include "Db/KQBinding.h"
+#include "Db/KQRowText.h"
 
 struct KQ_EXPORT HJGlobalParam_t {
   int id = 0;
@@ -13,8 +14,7 @@ struct KQ_EXPORT HJGlobalParam_t {
   HJGlobalParam_t(const HJGlobalParam_t&) = delete;
   HJGlobalParam_t& operator=(const HJGlobalParam_t&) = delete;
   ~HJGlobalParam_t() {
-    delete[] value;
-    value = nullptr;
+    kqFreeRowText(value);
   }
 };
 

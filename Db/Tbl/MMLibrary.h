@@ -3,6 +3,7 @@
 // identification, mount and error counters, time-outs, inventory state, stand-alone media
 // intervals, space thresholds and two free-form configuration texts.
 #include "Db/KQBinding.h"
+#include "Db/KQRowText.h"
 
 struct KQ_EXPORT MMLibrary_t {
   int LibraryId = 0;
@@ -73,10 +74,8 @@ struct KQ_EXPORT MMLibrary_t {
   MMLibrary_t(const MMLibrary_t&) = delete;
   MMLibrary_t& operator=(const MMLibrary_t&) = delete;
   ~MMLibrary_t() {
-    delete[] Descript;
-    Descript = nullptr;
-    delete[] LibSvrConfig;
-    LibSvrConfig = nullptr;
+    kqFreeRowText(Descript);
+    kqFreeRowText(LibSvrConfig);
   }
 };
 

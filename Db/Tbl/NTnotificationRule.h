@@ -2,6 +2,7 @@
 // Alert notification rules: category and alert type, name, revision, owner, locale, status and
 // rule states, when last triggered and checked, attachments and an XML list of entities.
 #include "Db/KQBinding.h"
+#include "Db/KQRowText.h"
 
 struct KQ_EXPORT NTnotificationRule_t {
   int id = 0;
@@ -30,8 +31,7 @@ struct KQ_EXPORT NTnotificationRule_t {
   NTnotificationRule_t(const NTnotificationRule_t&) = delete;
   NTnotificationRule_t& operator=(const NTnotificationRule_t&) = delete;
   ~NTnotificationRule_t() {
-    delete[] xmlEntityList;
-    xmlEntityList = nullptr;
+    kqFreeRowText(xmlEntityList);
   }
 };
 

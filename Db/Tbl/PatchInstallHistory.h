@@ -2,6 +2,7 @@
 // Patch installations per client: when and what kind of operation, the highest service pack,
 // the additional and missing patches and the minor version.
 #include "Db/KQBinding.h"
+#include "Db/KQRowText.h"
 
 struct KQ_EXPORT PatchInstallHistory_t {
   int id = 0;
@@ -20,12 +21,9 @@ struct KQ_EXPORT PatchInstallHistory_t {
   PatchInstallHistory_t(const PatchInstallHistory_t&) = delete;
   PatchInstallHistory_t& operator=(const PatchInstallHistory_t&) = delete;
   ~PatchInstallHistory_t() {
-    delete[] AdditionalPatches;
-    AdditionalPatches = nullptr;
-    delete[] MissingPatches;
-    MissingPatches = nullptr;
-    delete[] DummyStr;
-    DummyStr = nullptr;
+    kqFreeRowText(AdditionalPatches);
+    kqFreeRowText(MissingPatches);
+    kqFreeRowText(DummyStr);
   }
 };
 

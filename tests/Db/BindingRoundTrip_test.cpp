@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,6 +25,7 @@
 #include "Db/Tbl/PatchInstallHistory.h"
 #include "Db/Tbl/archFile.h"
 #include "Db/TblCommon/simAllVedrumRel.h"
+#include "support/HeapText.h"
 #include "support/TestDatabase.h"
 
 namespace {
@@ -31,21 +33,22 @@ namespace {
 // Column name and the member's value as the database shows it as text.
 using Columns = std::vector<std::pair<std::string, std::string>>;
 
+// length characters running through the alphabet from first.
+std::string letters(size_t length, char first) {
+  std::string text(length, '\0');
+  for (size_t i = 0; i < length; ++i) text[i] = static_cast<char>(first + i % 26);
+  return text;
+}
+
 template <size_t N>
 void fillText(char (&text)[N], char first) {
-  for (size_t i = 0; i + 1 < N; ++i) text[i] = static_cast<char>(first + i % 26);
-  text[N - 1] = '\0';
+  std::memcpy(text, letters(N - 1, first).c_str(), N);
 }
 
 std::string str(long long value) { return std::to_string(value); }
 
 // A heap text of the given length that the row takes over.
-char* ownedText(size_t length, char first) {
-  char* text = new char[length + 1];
-  for (size_t i = 0; i < length; ++i) text[i] = static_cast<char>(first + i % 26);
-  text[length] = '\0';
-  return text;
-}
+char* ownedText(size_t length, char first) { return heapText(letters(length, first)); }
 
 std::string text(const char* owned) { return owned != nullptr ? owned : "(null)"; }
 

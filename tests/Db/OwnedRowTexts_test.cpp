@@ -3,7 +3,6 @@
 // sanitizer build turns any leak, double release or mismatched release here into a failure.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -13,15 +12,10 @@
 #include "Db/Tbl/MMLibrary.h"
 #include "Db/Tbl/NTnotificationRule.h"
 #include "Db/Tbl/PatchInstallHistory.h"
+#include "support/HeapText.h"
 #include "support/TestDatabase.h"
 
 namespace {
-
-char* ownedText(const std::string& text) {
-  char* owned = new char[text.size() + 1];
-  std::memcpy(owned, text.c_str(), text.size() + 1);
-  return owned;
-}
 
 struct APP_ClientCase {
   using Wrapper = APP_Client;
@@ -82,7 +76,7 @@ TYPED_TEST(OwnedRowTexts, TheDestructorReleasesEverySetTextAndOnlyThose) {
   for (size_t only = 0; only <= count; ++only) {
     typename TestFixture::Row row;
     for (size_t m = 0; m < count; ++m) {
-      if (only == count || only == m) row.*TypeParam::owned[m] = ownedText("text " + std::to_string(m));
+      if (only == count || only == m) row.*TypeParam::owned[m] = heapText("text " + std::to_string(m));
     }
   }
 }
@@ -93,12 +87,12 @@ TYPED_TEST(OwnedRowTexts, AReadReplacesTheHostsTextsAndANullLeavesNone) {
   {
     DBtran tran;
     typename TypeParam::Wrapper in(&tran);
-    for (char* Row::*member : TypeParam::owned) in.getDataPtr()->*member = ownedText(stored);
+    for (char* Row::*member : TypeParam::owned) in.getDataPtr()->*member = heapText(stored);
     ASSERT_EQ(in.rowInsert(true), 0);
   }
   DBtran tran;
   typename TypeParam::Wrapper out(&tran);
-  for (char* Row::*member : TypeParam::owned) out.getDataPtr()->*member = ownedText("the host's own");
+  for (char* Row::*member : TypeParam::owned) out.getDataPtr()->*member = heapText("the host's own");
   ASSERT_EQ(getOneRow(&out), 0);
   for (char* Row::*member : TypeParam::owned) {
     ASSERT_NE(out.getDataPtr()->*member, nullptr);

@@ -5,8 +5,8 @@
 #include <tuple>
 #include <vector>
 
+#include "Db/KQBinding.h"
 #include "Db/Proc/simGetAllVMsMappedToAPM.h"
-#include "support/TestBinding.h"
 #include "support/TestDatabase.h"
 
 namespace {
@@ -31,6 +31,49 @@ struct Count_t {
 struct Name_t {
   int id = 0;
   char name[257] = {};
+};
+
+// Objects of the test's own, declared with the server's binding pattern.
+template <class Self, class R>
+struct Declared {
+  using Row = R;
+  using Meta = KQRowMeta<Self>;
+};
+
+struct NoSuchProcedure : Declared<NoSuchProcedure, Count_t> {
+  static constexpr KQBindingDecl decl{.kind = DB_KIND_PROCEDURE,
+                                      .className = "simNoSuchProcedure",
+                                      .sqlName = "simNoSuchProcedure",
+                                      .definition = "i|",
+                                      .columns = "retVal",
+                                      .version = "00000000000000000001",
+                                      .header = "tests/platform/DBprocedure_test",
+                                      .line = 1};
+};
+
+struct ClientNameCursor : Declared<ClientNameCursor, Name_t> {
+  static constexpr KQBindingDecl decl{.kind = DB_KIND_CURSOR,
+                                      .className = "simClientName",
+                                      .sqlName = "simClientName",
+                                      .definition = "i|s257|",
+                                      .columns = "ClientId, Name",
+                                      .header = "tests/platform/DBprocedure_test",
+                                      .line = 1};
+};
+
+struct BatchCursor : Declared<BatchCursor, Count_t> {
+  static constexpr KQBindingDecl decl{.kind = DB_KIND_CURSOR,
+                                      .className = "SimBatch",
+                                      .sqlName = "SimBatch",
+                                      .definition = "i|",
+                                      .columns = "rowCount",
+                                      .header = "tests/platform/DBprocedure_test",
+                                      .line = 1};
+};
+
+struct ClientName : KQBinding<ClientNameCursor> {
+  using KQBinding::KQBinding;
+  const long long* indicators() const { return m_indicators; }
 };
 
 class DBprocedureTest : public ::testing::Test {
@@ -83,7 +126,7 @@ TEST_F(DBprocedureTest, TextModeTakesOnlyIntegersFromTheValuesClause) {
 
 TEST_F(DBprocedureTest, AMissingProcedureOrItsTableIsAnError) {
   DBtran tran;
-  TestBinding<Count_t> unknown(&tran, "simNoSuchProcedure", DB_KIND_PROCEDURE, "retVal", "i|");
+  KQBinding<NoSuchProcedure> unknown(&tran);
   EXPECT_EQ(getOneRow(&unknown), DB_ERR_NO_PROCEDURE);
 
   db.dropTable("KQProcedure");
@@ -102,7 +145,7 @@ const char* const kNameBatch =
 
 TEST_F(DBprocedureTest, CursorBatchesRunWithSessionLinesSkippedAndVariablesBound) {
   DBtran tran;
-  TestBinding<Name_t> name(&tran, "simClientName", DB_KIND_CURSOR, "ClientId, Name", "i|s257|");
+  ClientName name(&tran);
   name.CallDBsprintfWrapper(kNameBatch, 3);
   ASSERT_EQ(getOneRow(&name), 0);
   EXPECT_EQ(name.getDataPtr()->id, 3);
@@ -117,7 +160,7 @@ TEST_F(DBprocedureTest, CursorBatchesRunWithSessionLinesSkippedAndVariablesBound
 
 TEST_F(DBprocedureTest, BatchStatementsThatCannotRunAreErrors) {
   DBtran tran;
-  TestBinding<Count_t> cursor(&tran, "SimBatch", DB_KIND_CURSOR, "rowCount", "i|");
+  KQBinding<BatchCursor> cursor(&tran);
   EXPECT_EQ(getOneRow(&cursor), DB_ERR_NO_CALL_TEXT);
   struct Case {
     const char* batch;

@@ -8,8 +8,8 @@
 
 #include "Db/DB_DATETIME.h"
 #include "Db/Tbl/APP_VMToPMMap.h"
+#include "support/HeapText.h"
 #include "support/KQTypesBinding.h"
-#include "support/TestBinding.h"
 #include "support/TestDatabase.h"
 
 namespace {
@@ -18,12 +18,6 @@ struct Pair_t {
   int vm = 0;
   int pm = 0;
 };
-
-char* heapText(const std::string& text) {
-  char* copy = new char[text.size() + 1];
-  std::memcpy(copy, text.c_str(), text.size() + 1);
-  return copy;
-}
 
 bool isError(int code) { return code != 0 && code != 100 && code != 101 && code != 102 && code != 1016; }
 
@@ -243,9 +237,20 @@ TEST_P(DBtableTest, DeletesNeedAConditionAndTellWhenNothingMatched) {
 }
 
 TEST_P(DBtableTest, ADefinitionThatDoesNotMatchItsColumnsIsRefused) {
-  struct Wrong : TestBinding<Pair_t> {
-    Wrong(DBtran* tran, const char* columns, const char* definition)
-        : TestBinding(tran, "APP_VMToPMMap", DB_KIND_TABLE, columns, definition) {}
+  // Written by hand: the generated pattern refuses such a mismatch when it compiles.
+  struct Wrong : DBtable {
+    Wrong(DBtran* tran, const char* columns, const char* definition) : DBtable("APP_VMToPMMap", 0, tran) {
+      m_columnList = columns;
+      m_description = "Table APP_VMToPMMap";
+      bindRow(&m_row, definition);
+      setExtIndicatorArray(m_indicators);
+      DBCriticalSection.Lock();
+      m_tran->addObject(this);
+      DBCriticalSection.Unlock();
+    }
+    ~Wrong() override { unbindRow(); }
+    Pair_t m_row;
+    long long m_indicators[2] = {};
   };
   insertPairs({{1, 10}});
   DBtran tran;

@@ -3,6 +3,7 @@
 // token, two primary-key columns, two foreign keys to one table and a spare block: the shapes
 // that the server's own objects spread over many families, in one place.
 #include "Db/KQBinding.h"
+#include "Db/KQRowText.h"
 
 struct KQTypes_t {
   int id = 0;
@@ -19,10 +20,8 @@ struct KQTypes_t {
   KQTypes_t(const KQTypes_t&) = delete;
   KQTypes_t& operator=(const KQTypes_t&) = delete;
   ~KQTypes_t() {
-    delete[] note;
-    note = nullptr;
-    delete[] memo;
-    memo = nullptr;
+    kqFreeRowText(note);
+    kqFreeRowText(memo);
   }
 };
 
