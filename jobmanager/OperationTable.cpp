@@ -6,6 +6,12 @@ const OperationRow* findOperation(std::span<const OperationRow> operations, int 
   return nullptr;
 }
 
+const OperationRow* findOperation(std::span<const OperationRow> operations, int agentType, int operation) {
+  for (const OperationRow& op : operations)
+    if (op.agentType == agentType && op.operation == operation) return &op;
+  return nullptr;
+}
+
 void applyEdits(std::vector<PhaseRow>& rows, std::span<const CellEdit> edits) {
   for (const CellEdit& e : edits) {
     for (PhaseRow& row : rows) {

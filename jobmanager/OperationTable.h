@@ -163,6 +163,8 @@ constexpr bool hasPhase(std::span<const PhaseRow> phases, int phase) {
 }
 
 const OperationRow* findOperation(std::span<const OperationRow> operations, int agentType);
+// For builders that also take an operation type (or write one agent type's row under several).
+const OperationRow* findOperation(std::span<const OperationRow> operations, int agentType, int operation);
 
 // What the setters can write in this order: phase numbers are unique, pre is 0 or 1, and no row
 // drops a control mechanism that a row before it set (no setter turns it off again).
@@ -192,6 +194,23 @@ constexpr bool rulesFit(const OperationTable& table) {
     for (int agent : rule.agents.items())
       if (!listsAgent(table.operations, agent)) return false;
     if (!editsFit(table.phases, rule.edits.items())) return false;
+  }
+  return true;
+}
+
+// A builder whose agent types fall into groups with phase tables of their own keeps one table per
+// group; every group's table fits, and no agent type and operation is listed by two groups, so
+// the group that writes a row is never in doubt.
+constexpr bool groupsFit(std::span<const OperationTable> groups) {
+  for (std::size_t g = 0; g < groups.size(); ++g) {
+    if (!rulesFit(groups[g])) return false;
+    const auto ops = groups[g].operations;
+    for (std::size_t i = 0; i < ops.size(); ++i)
+      for (std::size_t h = g; h < groups.size(); ++h) {
+        const auto others = groups[h].operations;
+        for (std::size_t j = (h == g ? i + 1 : 0); j < others.size(); ++j)
+          if (ops[i].agentType == others[j].agentType && ops[i].operation == others[j].operation) return false;
+      }
   }
   return true;
 }

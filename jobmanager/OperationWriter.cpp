@@ -58,3 +58,23 @@ int writeListedOperation(const PopulateAppConf& gen, const OperationTable& table
   if (op == nullptr) return 2;
   return writeOperation(gen, *op, phasesFor(table, agentType));
 }
+
+int writeListedOperation(const PopulateAppConf& gen, const OperationTable& table, int agentType, int operation) {
+  const OperationRow* op = findOperation(table.operations, agentType, operation);
+  if (op == nullptr) return 2;
+  return writeOperation(gen, *op, phasesFor(table, agentType));
+}
+
+int writeListedOperation(const PopulateAppConf& gen, std::span<const OperationTable> groups, int agentType) {
+  for (const OperationTable& group : groups)
+    if (findOperation(group.operations, agentType) != nullptr) return writeListedOperation(gen, group, agentType);
+  return 2;
+}
+
+int writeListedOperation(const PopulateAppConf& gen, std::span<const OperationTable> groups, int agentType,
+                         int operation) {
+  for (const OperationTable& group : groups)
+    if (findOperation(group.operations, agentType, operation) != nullptr)
+      return writeListedOperation(gen, group, agentType, operation);
+  return 2;
+}

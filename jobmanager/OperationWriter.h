@@ -27,3 +27,12 @@ int writeOperation(const PopulateAppConf& gen, const OperationRow& op, std::span
 // The builders whose table lists their agent types: the operation row of agentType with the
 // table's phase rows as its rules edit them; 2 without writing for an agent type not listed.
 int writeListedOperation(const PopulateAppConf& gen, const OperationTable& table, int agentType);
+// The same for a builder that also takes the operation type: the row of agentType and operation.
+int writeListedOperation(const PopulateAppConf& gen, const OperationTable& table, int agentType, int operation);
+
+// The builders whose agent types fall into groups (groupsFit): the row of the group that lists
+// agentType (and operation), written as that group's table and rules give it; 2 without writing
+// when no group lists it.
+int writeListedOperation(const PopulateAppConf& gen, std::span<const OperationTable> groups, int agentType);
+int writeListedOperation(const PopulateAppConf& gen, std::span<const OperationTable> groups, int agentType,
+                         int operation);

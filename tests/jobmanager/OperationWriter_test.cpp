@@ -136,6 +136,38 @@ TEST(OperationWriter, ListedOperationWritesOnlyForItsAgentTypesWithTheirRules) {
   EXPECT_EQ(s.texts(), before);
 }
 
+// One agent type's row under two operation types, and a second group with a phase table of its
+// own: the lookup takes the operation type, and each group writes its own phases.
+constexpr OperationRow kTwoOperations[] = {{1, 23, "Create", 1, 5}, {1, 24, "Update", 1, 5}};
+constexpr PhaseRow kOtherPhases[] = {
+    {1, "Other", 2, "y", {0, 0, 0, 0}, 0, {1, 600000}, "", 0, 8, 3600, 21600},
+};
+constexpr OperationRow kThirdAgent[] = {{3, 23, "Third", 10, 1}};
+constexpr OperationTable kGroups[] = {{kTwoOperations, kPhases, {}}, {kThirdAgent, kOtherPhases, {}}};
+static_assert(groupsFit(kGroups));
+
+TEST(OperationWriter, GroupsPickTheRowByAgentTypeAndOperation) {
+  ScriptDir s;
+  ASSERT_EQ(writeListedOperation(s.gen, kGroups, 1, 24), 1);
+  const WrittenRows update = s.take();
+  ASSERT_EQ(update.ops.size(), 1u);
+  EXPECT_EQ(update.ops[0].operation, 24);
+  EXPECT_EQ(update.ops[0].opName, "Update");
+  EXPECT_EQ(update.phases.size(), std::size(kPhases));
+
+  ASSERT_EQ(writeListedOperation(s.gen, kGroups, 3), 1);
+  const WrittenRows third = s.take();
+  ASSERT_EQ(third.phases.size(), 1u);
+  EXPECT_EQ(third.phases[0].name, "Other");
+  EXPECT_EQ(third.phases[0].cleanupTimeout, 600000);
+
+  const auto before = s.texts();
+  EXPECT_EQ(writeListedOperation(s.gen, kGroups, 1, 25), 2);
+  EXPECT_EQ(writeListedOperation(s.gen, kGroups, 3, 24), 2);
+  EXPECT_EQ(writeListedOperation(s.gen, kGroups, 2), 2);
+  EXPECT_EQ(s.texts(), before);
+}
+
 // A table the setters cannot reproduce does not compile into a builder.
 // clang-format off
 constexpr PhaseRow kControlDropped[] = {
@@ -155,5 +187,7 @@ static_assert(!writableInOrder(kControlDropped));
 static_assert(!writableInOrder(kRepeatedPhase));
 static_assert(!rulesFit({kOneAgent, kPhases, kUnlistedAgent}));
 static_assert(!rulesFit({kOneAgent, kPhases, kMissingPhase}));
+constexpr OperationTable kTwiceListed[] = {{kOneAgent, kPhases, {}}, {kOneAgent, kOtherPhases, {}}};
+static_assert(!groupsFit(kTwiceListed));
 
 }  // namespace
