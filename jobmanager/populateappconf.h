@@ -37,6 +37,21 @@ class KQ_EXPORT PopulateAppConf {
   // Restore (builders/Restore.cpp)
   int populateRst(KQAppType app);
   int populateSharepointRst(KQAppType app);
+  // Unix file-system and system-recovery backup, snap backup and backup copy
+
+  // Synthetic full, mining backup, system state, full rebuild, recall, open backup and preparation
+
+  // Oracle, SAP, DB2, SQL Server, MySQL, PostgreSQL, Informix and Sybase
+
+  // Exchange, Lotus Notes, Active Directory and SAN volumes; power, job-based and other restores;
+  // media prediction and erase
+
+  // Mailbox, document, archiving, cloud-application and virtual-server operations
+
+  // Site replication, snapshot and OSSV volumes, recovery points and discrete data replication
+
+  // Central-server jobs, workflow, content index, SRM and distributed systems
+
 
   FILE* m_phaseScript = nullptr;  // JMPhaseTable.script while open
   FILE* m_opScript = nullptr;     // JMOpTable.script while open
