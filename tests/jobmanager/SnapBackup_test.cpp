@@ -5,19 +5,16 @@
 #include <span>
 #include <vector>
 
-#include "support/WrittenRows.h"
+#include "support/BuilderChecks.h"
 
 namespace {
 
-using Builder = int (PopulateAppConf::*)(KQAppType);
-
-WrittenRows run(ScriptDir& s, Builder call, int agentType) {
-  EXPECT_EQ((s.gen.*call)(static_cast<KQAppType>(agentType)), 1) << "agent type " << agentType;
-  return s.take();
+WrittenRows snap(ScriptDir& s, int agentType) {
+  return runBuilder(s, &PopulateAppConf::populateFSSnapBkpLike, agentType);
 }
-
-WrittenRows snap(ScriptDir& s, int agentType) { return run(s, &PopulateAppConf::populateFSSnapBkpLike, agentType); }
-WrittenRows copy(ScriptDir& s, int agentType) { return run(s, &PopulateAppConf::populateSnapToTapeBkp, agentType); }
+WrittenRows copy(ScriptDir& s, int agentType) {
+  return runBuilder(s, &PopulateAppConf::populateSnapToTapeBkp, agentType);
+}
 
 std::set<Cell> cells(const char* column, std::initializer_list<int> phases) {
   std::set<Cell> c;
@@ -74,36 +71,12 @@ std::vector<int> agentTypesOf(std::span<const Differing> groups) {
 }
 
 TEST(SnapBackup, EachAgentTypeWritesOneOperationWithPhasesOneToN) {
-  struct Shape {
-    Builder call;
-    std::vector<int> agentTypes;
-    int operation;
-    int phases;  // written and declared
-  };
-  const Shape shapes[] = {{&PopulateAppConf::populateFSSnapBkpLike, agentTypesOf(kSnapGroups), 59, 26},
-                          {&PopulateAppConf::populateSnapToTapeBkp, agentTypesOf(kCopyGroups), 60, 16}};
-  ASSERT_EQ(shapes[0].agentTypes.size(), 23u);
-  ASSERT_EQ(shapes[1].agentTypes.size(), 44u);
-  ScriptDir s;
-  int expectedId = 0;
-  for (const Shape& shape : shapes) {
-    for (int agentType : shape.agentTypes) {
-      SCOPED_TRACE(std::to_string(shape.operation) + " " + std::to_string(agentType));
-      const WrittenRows w = run(s, shape.call, agentType);
-      ++expectedId;
-      ASSERT_EQ(w.ops.size(), 1u);
-      EXPECT_EQ(w.ops[0].id, expectedId);
-      EXPECT_EQ(w.ops[0].agentType, agentType);
-      EXPECT_EQ(w.ops[0].operation, shape.operation);
-      EXPECT_EQ(w.ops[0].maxInstances, 1);
-      EXPECT_EQ(w.ops[0].numPhases, shape.phases);
-      ASSERT_EQ(static_cast<int>(w.phases.size()), shape.phases);
-      for (int i = 0; i < shape.phases; ++i) {
-        EXPECT_EQ(w.phases[i].phase, i + 1);
-        EXPECT_EQ(w.phases[i].opTableId, expectedId);
-      }
-    }
-  }
+  const std::vector<int> snapAgentTypes = agentTypesOf(kSnapGroups);
+  const std::vector<int> copyAgentTypes = agentTypesOf(kCopyGroups);
+  ASSERT_EQ(snapAgentTypes.size(), 23u);
+  ASSERT_EQ(copyAgentTypes.size(), 44u);
+  expectOneOperationEach(&PopulateAppConf::populateFSSnapBkpLike, snapAgentTypes, {59, 1, 26, 26});
+  expectOneOperationEach(&PopulateAppConf::populateSnapToTapeBkp, copyAgentTypes, {60, 1, 16, 16});
 }
 
 TEST(SnapBackup, AgentTypesDifferFromTheUnixFileSystemOnlyInTheirGroupsCells) {
@@ -145,11 +118,7 @@ TEST(SnapBackup, UpdatePhaseIsNotRestartableYetNamesItsInterruptionAndResumePhas
     const auto rows = byPhase(snap(s, agentType).phases);
     const WrittenPhase& update = rows.at(10);
     EXPECT_EQ(update.name, "Gravik Server Update");
-    EXPECT_EQ(update.restartable, 0);
-    EXPECT_EQ(update.restartPhase, 0);
-    EXPECT_EQ(update.maxRestarts, 0);
-    EXPECT_EQ(update.restartInterval, 0);
-    EXPECT_EQ(update.pre, 0);
+    expectNotRestartable(update);
     EXPECT_EQ(update.onInt, "11,");
     EXPECT_EQ(update.resume, 7);
     EXPECT_EQ(rows.at(11).restartable, 1);
@@ -204,45 +173,13 @@ TEST(BackupCopy, StubbingCarriesBit31OnlyForFileSystemAndArchivingAgents) {
 }
 
 TEST(SnapBackup, AgentTypesOutsideTheTablesWriteNothingAndReturn2) {
-  struct Case {
-    Builder call;
-    int agentType;
-  };
-  const Case cases[] = {
-      {&PopulateAppConf::populateFSSnapBkpLike, 0},  {&PopulateAppConf::populateFSSnapBkpLike, 1},
-      {&PopulateAppConf::populateFSSnapBkpLike, 2},  {&PopulateAppConf::populateFSSnapBkpLike, 84},
-      {&PopulateAppConf::populateSnapToTapeBkp, 1},  {&PopulateAppConf::populateSnapToTapeBkp, 4},
-      {&PopulateAppConf::populateSnapToTapeBkp, 77}, {&PopulateAppConf::populateSnapToTapeBkp, 1000},
-  };
-  ScriptDir s;
-  const auto before = s.texts();
-  for (const Case& c : cases) {
-    EXPECT_EQ((s.gen.*c.call)(static_cast<KQAppType>(c.agentType)), 2) << c.agentType;
-    EXPECT_EQ(s.texts(), before);
-  }
-  EXPECT_EQ(n_hjID, 0);
+  expectWritesNothingAndReturns2(&PopulateAppConf::populateFSSnapBkpLike, {0, 1, 2, 84});
+  expectWritesNothingAndReturns2(&PopulateAppConf::populateSnapToTapeBkp, {1, 4, 77, 1000});
 }
 
 TEST(SnapBackup, WithoutScriptsEachBuilderStopsAtItsFirstRowAndReturns2) {
-  for (Builder call : {&PopulateAppConf::populateFSSnapBkpLike, &PopulateAppConf::populateSnapToTapeBkp}) {
-    ScriptDir s;
-    FILE* opScript = s.gen.m_opScript;
-    FILE* phaseScript = s.gen.m_phaseScript;
-    const auto before = s.texts();
-
-    s.gen.m_opScript = nullptr;
-    EXPECT_EQ((s.gen.*call)(KQ_APP_NAS), 2);
-    s.gen.m_opScript = opScript;
-    EXPECT_EQ(s.texts(), before);
-    EXPECT_EQ(n_hjID, 0);
-
-    s.gen.m_phaseScript = nullptr;
-    EXPECT_EQ((s.gen.*call)(KQ_APP_NAS), 2);
-    s.gen.m_phaseScript = phaseScript;
-    const WrittenRows w = s.take();
-    EXPECT_EQ(w.ops.size(), 1u);
-    EXPECT_TRUE(w.phases.empty());
-  }
+  for (Builder call : {&PopulateAppConf::populateFSSnapBkpLike, &PopulateAppConf::populateSnapToTapeBkp})
+    expectStopsAtFirstFailedInsert(call, KQ_APP_NAS);
 }
 
 }  // namespace

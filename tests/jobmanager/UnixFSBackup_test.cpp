@@ -2,52 +2,22 @@
 // but for the name of the system-recovery update phase.
 #include <gtest/gtest.h>
 
-#include "support/WrittenRows.h"
+#include "support/BuilderChecks.h"
 
 namespace {
 
-using Builder = int (PopulateAppConf::*)(KQAppType);
-
 const int kUnixFSAgentTypes[] = {17, 18, 19, 20, 21, 29, 36, 38, 63, 64, 74};
 
-WrittenRows run(ScriptDir& s, Builder call, int agentType) {
-  EXPECT_EQ((s.gen.*call)(static_cast<KQAppType>(agentType)), 1) << "agent type " << agentType;
-  return s.take();
+WrittenRows backup(ScriptDir& s, int agentType) {
+  return runBuilder(s, &PopulateAppConf::populateUnixFSBkp, agentType);
 }
-
-WrittenRows backup(ScriptDir& s, int agentType) { return run(s, &PopulateAppConf::populateUnixFSBkp, agentType); }
 WrittenRows recovery(ScriptDir& s, int agentType) {
-  return run(s, &PopulateAppConf::populateSystemRecoveryBkp, agentType);
+  return runBuilder(s, &PopulateAppConf::populateSystemRecoveryBkp, agentType);
 }
 
 TEST(UnixFSBackup, EachAgentTypeWritesOneOperationWithPhasesOneToN) {
-  struct Shape {
-    Builder call;
-    int operation;
-    int phases;  // written and declared
-  };
-  const Shape shapes[] = {{&PopulateAppConf::populateUnixFSBkp, 4, 16},
-                          {&PopulateAppConf::populateSystemRecoveryBkp, 43, 13}};
-  ScriptDir s;
-  int expectedId = 0;
-  for (const Shape& shape : shapes) {
-    for (int agentType : kUnixFSAgentTypes) {
-      SCOPED_TRACE(std::to_string(shape.operation) + " " + std::to_string(agentType));
-      const WrittenRows w = run(s, shape.call, agentType);
-      ++expectedId;
-      ASSERT_EQ(w.ops.size(), 1u);
-      EXPECT_EQ(w.ops[0].id, expectedId);
-      EXPECT_EQ(w.ops[0].agentType, agentType);
-      EXPECT_EQ(w.ops[0].operation, shape.operation);
-      EXPECT_EQ(w.ops[0].maxInstances, 1);
-      EXPECT_EQ(w.ops[0].numPhases, shape.phases);
-      ASSERT_EQ(static_cast<int>(w.phases.size()), shape.phases);
-      for (int i = 0; i < shape.phases; ++i) {
-        EXPECT_EQ(w.phases[i].phase, i + 1);
-        EXPECT_EQ(w.phases[i].opTableId, expectedId);
-      }
-    }
-  }
+  expectOneOperationEach(&PopulateAppConf::populateUnixFSBkp, kUnixFSAgentTypes, {4, 1, 16, 16});
+  expectOneOperationEach(&PopulateAppConf::populateSystemRecoveryBkp, kUnixFSAgentTypes, {43, 1, 13, 13});
 }
 
 TEST(UnixFSBackup, EveryAgentTypeWritesTheSameBackupRows) {
@@ -95,11 +65,7 @@ TEST(SystemRecoveryBackup, UpdatePhaseIsNotRestartableYetNamesItsInterruptionAnd
   ScriptDir s;
   const auto rows = byPhase(recovery(s, 74).phases);
   const WrittenPhase& update = rows.at(9);
-  EXPECT_EQ(update.restartable, 0);
-  EXPECT_EQ(update.restartPhase, 0);
-  EXPECT_EQ(update.maxRestarts, 0);
-  EXPECT_EQ(update.restartInterval, 0);
-  EXPECT_EQ(update.pre, 0);
+  expectNotRestartable(update);
   EXPECT_EQ(update.onInt, "10,");
   EXPECT_EQ(update.resume, 7);
   for (int p : {8, 10}) {
@@ -112,37 +78,13 @@ TEST(SystemRecoveryBackup, UpdatePhaseIsNotRestartableYetNamesItsInterruptionAnd
 }
 
 TEST(UnixFSBackup, AgentTypesOutsideTheTablesWriteNothingAndReturn2) {
-  ScriptDir s;
-  const auto before = s.texts();
-  for (Builder call : {&PopulateAppConf::populateUnixFSBkp, &PopulateAppConf::populateSystemRecoveryBkp}) {
-    for (int agentType : {0, 1, 11, 40, 75}) {
-      EXPECT_EQ((s.gen.*call)(static_cast<KQAppType>(agentType)), 2) << agentType;
-      EXPECT_EQ(s.texts(), before);
-    }
-  }
-  EXPECT_EQ(n_hjID, 0);
+  for (Builder call : {&PopulateAppConf::populateUnixFSBkp, &PopulateAppConf::populateSystemRecoveryBkp})
+    expectWritesNothingAndReturns2(call, {0, 1, 11, 40, 75});
 }
 
 TEST(UnixFSBackup, WithoutScriptsEachBuilderStopsAtItsFirstRowAndReturns2) {
-  for (Builder call : {&PopulateAppConf::populateUnixFSBkp, &PopulateAppConf::populateSystemRecoveryBkp}) {
-    ScriptDir s;
-    FILE* opScript = s.gen.m_opScript;
-    FILE* phaseScript = s.gen.m_phaseScript;
-    const auto before = s.texts();
-
-    s.gen.m_opScript = nullptr;
-    EXPECT_EQ((s.gen.*call)(KQ_APP_LINUX_FS), 2);
-    s.gen.m_opScript = opScript;
-    EXPECT_EQ(s.texts(), before);
-    EXPECT_EQ(n_hjID, 0);
-
-    s.gen.m_phaseScript = nullptr;
-    EXPECT_EQ((s.gen.*call)(KQ_APP_LINUX_FS), 2);
-    s.gen.m_phaseScript = phaseScript;
-    const WrittenRows w = s.take();
-    EXPECT_EQ(w.ops.size(), 1u);
-    EXPECT_TRUE(w.phases.empty());
-  }
+  for (Builder call : {&PopulateAppConf::populateUnixFSBkp, &PopulateAppConf::populateSystemRecoveryBkp})
+    expectStopsAtFirstFailedInsert(call, KQ_APP_LINUX_FS);
 }
 
 }  // namespace
