@@ -38,6 +38,12 @@ class KQ_EXPORT PopulateAppConf {
   int populateRst(KQAppType app);
   int populateSharepointRst(KQAppType app);
   // Unix file-system and system-recovery backup, snap backup and backup copy
+  // Unix file-system backup (builders/UnixFSBackup.cpp)
+  int populateUnixFSBkp(KQAppType app);
+  int populateSystemRecoveryBkp(KQAppType app);
+  // Snap backup and backup copy (builders/SnapBackup.cpp)
+  int populateFSSnapBkpLike(KQAppType app);
+  int populateSnapToTapeBkp(KQAppType app);
 
   // Synthetic full, mining backup, system state, full rebuild, recall, open backup and preparation
 
