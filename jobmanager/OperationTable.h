@@ -198,6 +198,10 @@ constexpr bool rulesFit(const OperationTable& table) {
   return true;
 }
 
+// A builder that writes for any agent type it is given writes an agent type its table does not
+// list under the table's first operation row, so the table needs one.
+constexpr bool anyAgentFits(const OperationTable& table) { return !table.operations.empty() && rulesFit(table); }
+
 // A builder whose agent types fall into groups with phase tables of their own keeps one table per
 // group; every group's table fits, and no agent type and operation is listed by two groups, so
 // the group that writes a row is never in doubt.

@@ -55,6 +55,26 @@ class KQ_EXPORT PopulateAppConf {
   // Mailbox, document, archiving, cloud-application and virtual-server operations
 
   // Site replication, snapshot and OSSV volumes, recovery points and discrete data replication
+  // Site replication (builders/SiteReplication.cpp)
+  int populateSiteReplication(KQAppType app);
+  int populateFSSiteReplication(KQAppType app);
+  int populateDBSiteReplication(KQAppType app);
+  int populateOracleSiteReplication(KQAppType app);
+  int populateDB2SiteReplication(KQAppType app);
+  int populatePostGreSqlReplication(KQAppType app);
+  // Snapshot and OSSV volumes (builders/SnapshotVolume.cpp)
+  int populateSnapshotOptype(KQAppType app);
+  int populateReplicaOptype(KQAppType app, KQOpType op);
+  int populateCopyBack(KQAppType app);
+  int populateRollBack(KQAppType app);
+  int populateSnapshotRecovery(KQAppType app);
+  int populateSnapVaultRestore(KQAppType app);
+  // Recovery points, discrete data replication and its restore (builders/RecoveryPoint.cpp)
+  int populateConsistencyPointOptype(KQAppType app);
+  int populateRecoveryPointOptype(KQAppType app);
+  int populateFLRCopyBack(KQAppType app);
+  int populateDDRBackup(KQAppType app);
+  int populateWorkstationRestore(KQAppType app);
 
   // Central-server jobs, workflow, content index, SRM and distributed systems
 

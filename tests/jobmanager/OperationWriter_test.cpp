@@ -136,6 +136,27 @@ TEST(OperationWriter, ListedOperationWritesOnlyForItsAgentTypesWithTheirRules) {
   EXPECT_EQ(s.texts(), before);
 }
 
+static_assert(anyAgentFits(kListed));
+
+TEST(OperationWriter, AnyAgentOperationWritesAnUnlistedAgentTypeUnderTheFirstRow) {
+  ScriptDir s;
+  ASSERT_EQ(writeAnyAgentOperation(s.gen, kListed, 2), 1);
+  const WrittenRows two = s.take();
+  ASSERT_EQ(two.ops.size(), 1u);
+  EXPECT_EQ(two.ops[0].opName, "Two");
+  EXPECT_EQ(byPhase(two.phases).at(2).type, 16);
+
+  ASSERT_EQ(writeAnyAgentOperation(s.gen, kListed, 7), 1);
+  const WrittenRows seven = s.take();
+  ASSERT_EQ(seven.ops.size(), 1u);
+  EXPECT_EQ(seven.ops[0].agentType, 7);
+  EXPECT_EQ(seven.ops[0].operation, 4);
+  EXPECT_EQ(seven.ops[0].opName, "One");
+  EXPECT_EQ(seven.ops[0].numPhases, 5);
+  ASSERT_EQ(seven.phases.size(), std::size(kPhases));
+  for (std::size_t i = 0; i < std::size(kPhases); ++i) expectWritten(seven.phases[i], kPhases[i], seven.ops[0].id);
+}
+
 // One agent type's row under two operation types, and a second group with a phase table of its
 // own: the lookup takes the operation type, and each group writes its own phases.
 constexpr OperationRow kTwoOperations[] = {{1, 23, "Create", 1, 5}, {1, 24, "Update", 1, 5}};
@@ -189,5 +210,6 @@ static_assert(!rulesFit({kOneAgent, kPhases, kUnlistedAgent}));
 static_assert(!rulesFit({kOneAgent, kPhases, kMissingPhase}));
 constexpr OperationTable kTwiceListed[] = {{kOneAgent, kPhases, {}}, {kOneAgent, kOtherPhases, {}}};
 static_assert(!groupsFit(kTwiceListed));
+static_assert(!anyAgentFits({{}, kPhases, {}}));
 
 }  // namespace
