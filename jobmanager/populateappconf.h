@@ -42,6 +42,11 @@ class KQ_EXPORT PopulateAppConf {
   // Synthetic full, mining backup, system state, full rebuild, recall, open backup and preparation
 
   // Oracle, SAP, DB2, SQL Server, MySQL, PostgreSQL, Informix and Sybase
+  // Oracle and SAP backup (builders/OracleSAPBackup.cpp)
+  int populateOracleBkp(KQAppType app);
+  int populateOracleSnapBkpLike(KQAppType app);
+  int populateOracle3rdPartyBkpLike(KQAppType app);
+  int populateOracle3rdPartySnapBkpLike(KQAppType app);
 
   // Exchange, Lotus Notes, Active Directory and SAN volumes; power, job-based and other restores;
   // media prediction and erase
