@@ -47,6 +47,11 @@ class KQ_EXPORT PopulateAppConf {
   int populateOracleSnapBkpLike(KQAppType app);
   int populateOracle3rdPartyBkpLike(KQAppType app);
   int populateOracle3rdPartySnapBkpLike(KQAppType app);
+  // DB2 (builders/DB2.cpp)
+  int populateDB2Bkp(KQAppType app);
+  int populateDB23rdPartyBkp(KQAppType app);
+  int populateDB2SnapBkpLike(KQAppType app);
+  int populateDB2Rst(KQAppType app);
 
   // Exchange, Lotus Notes, Active Directory and SAN volumes; power, job-based and other restores;
   // media prediction and erase
