@@ -52,6 +52,14 @@ class KQ_EXPORT PopulateAppConf {
   int populateDB23rdPartyBkp(KQAppType app);
   int populateDB2SnapBkpLike(KQAppType app);
   int populateDB2Rst(KQAppType app);
+  // SQL Server, and the shared database backup and restore (builders/SQLServer.cpp)
+  int populateDBBkp(KQAppType app);
+  int populateDBRst(KQAppType app);
+  int populateSQL3rdPartyBkpLike(KQAppType app);
+  int populateMSSQLBackup(KQAppType app);
+  int populateMSSQLSnapBkp(KQAppType app);
+  int populateMSSQLArchivingBkp();
+  int populateMSSQLArchivingRst();
 
   // Exchange, Lotus Notes, Active Directory and SAN volumes; power, job-based and other restores;
   // media prediction and erase
