@@ -60,6 +60,14 @@ class KQ_EXPORT PopulateAppConf {
   int populateMSSQLSnapBkp(KQAppType app);
   int populateMSSQLArchivingBkp();
   int populateMSSQLArchivingRst();
+  // MySQL and PostgreSQL (builders/MySQLPostgreSQL.cpp)
+  int populateMySQLBkp();
+  int populateMySQLRst();
+  int populateMySQLSnapBkp();
+  int populateMySQL3rdPartyBkp();
+  int populatePostGreSqlBkp();
+  int populatePostGreSqlRst();
+  int populatePostGreSqlSnapBkp();
 
   // Exchange, Lotus Notes, Active Directory and SAN volumes; power, job-based and other restores;
   // media prediction and erase
