@@ -68,6 +68,11 @@ class KQ_EXPORT PopulateAppConf {
   int populatePostGreSqlBkp();
   int populatePostGreSqlRst();
   int populatePostGreSqlSnapBkp();
+  // Oracle and SAP restore and archiving (builders/OracleSAPRestore.cpp)
+  int populateOracleRst(KQAppType app);
+  int populateOracleArchivingBkp(KQAppType app);
+  int populateOracleArchivingRst(KQAppType app);
+  int populateSAPRst(KQAppType app, KQOpType op);
 
   // Exchange, Lotus Notes, Active Directory and SAN volumes; power, job-based and other restores;
   // media prediction and erase
