@@ -73,6 +73,12 @@ class KQ_EXPORT PopulateAppConf {
   int populateOracleArchivingBkp(KQAppType app);
   int populateOracleArchivingRst(KQAppType app);
   int populateSAPRst(KQAppType app, KQOpType op);
+  // Informix and Sybase (builders/InformixSybase.cpp)
+  int populateInformixBkp(KQAppType app);
+  int populateInformixRst(KQAppType app);
+  int populateInformix3rdBkp();
+  int populateSybaseBkp(KQAppType app);
+  int populateSyBaseSnapBkp();
 
   // Exchange, Lotus Notes, Active Directory and SAN volumes; power, job-based and other restores;
   // media prediction and erase
