@@ -22,6 +22,7 @@ void applyEdits(std::vector<PhaseRow>& rows, std::span<const CellEdit> edits) {
         case Column::exec: row.exec = e.text; break;
         case Column::restart: row.restart = e.restart; break;
         case Column::pre: row.pre = static_cast<int>(e.number); break;
+        case Column::control: row.control = e.control; break;
         case Column::onInt: row.onInt = e.onInt; break;
         case Column::resume: row.resume = static_cast<int>(e.number); break;
         case Column::type: row.type = e.number; break;

@@ -83,7 +83,7 @@ struct PhaseRow {
 };
 
 // One cell of one phase that an agent type writes differently from its table.
-enum class Column { name, from, exec, restart, pre, onInt, resume, type, upd, total };
+enum class Column { name, from, exec, restart, pre, control, onInt, resume, type, upd, total };
 
 struct CellEdit {
   int phase;
@@ -91,6 +91,7 @@ struct CellEdit {
   long long number = 0;  // from, pre, resume, type, upd, total
   const char* text = nullptr;  // name, exec
   Restart restart{0, 0, 0, 0};
+  Control control{0, 0};
   Interruptions onInt{""};
 };
 
@@ -102,6 +103,11 @@ consteval CellEdit restart(int phase, Restart v) { return {.phase = phase, .colu
 consteval CellEdit pre(int phase, int v) {
   if (v != 0 && v != 1) throw "pre is 0 or 1";
   return {.phase = phase, .column = Column::pre, .number = v};
+}
+// A different clean-up time-out; the mechanism stays on (no setter turns it off).
+consteval CellEdit control(int phase, Control v) {
+  if (v.mechanism != 1) throw "a control edit keeps the mechanism on";
+  return {.phase = phase, .column = Column::control, .control = v};
 }
 consteval CellEdit onInt(int phase, Interruptions v) { return {.phase = phase, .column = Column::onInt, .onInt = v}; }
 consteval CellEdit resume(int phase, int v) { return {.phase = phase, .column = Column::resume, .number = v}; }
@@ -180,10 +186,19 @@ constexpr bool writableInOrder(std::span<const PhaseRow> phases) {
   return true;
 }
 
-// Every edit names a phase of the table.
+constexpr bool hasControlledPhase(std::span<const PhaseRow> phases, int phase) {
+  for (const PhaseRow& row : phases)
+    if (row.phase == phase && row.control.mechanism == 1) return true;
+  return false;
+}
+
+// Every edit names a phase of the table, and a control edit only changes the time-out of a phase
+// that already has the mechanism, so the edited rows stay writable in order.
 constexpr bool editsFit(std::span<const PhaseRow> phases, std::span<const CellEdit> edits) {
-  for (const CellEdit& e : edits)
+  for (const CellEdit& e : edits) {
     if (!hasPhase(phases, e.phase)) return false;
+    if (e.column == Column::control && !hasControlledPhase(phases, e.phase)) return false;
+  }
   return true;
 }
 

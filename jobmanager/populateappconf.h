@@ -48,6 +48,43 @@ class KQ_EXPORT PopulateAppConf {
   // Synthetic full, mining backup, system state, full rebuild, recall, open backup and preparation
 
   // Oracle, SAP, DB2, SQL Server, MySQL, PostgreSQL, Informix and Sybase
+  // Oracle and SAP backup (builders/OracleSAPBackup.cpp)
+  int populateOracleBkp(KQAppType app);
+  int populateOracleSnapBkpLike(KQAppType app);
+  int populateOracle3rdPartyBkpLike(KQAppType app);
+  int populateOracle3rdPartySnapBkpLike(KQAppType app);
+  // DB2 (builders/DB2.cpp)
+  int populateDB2Bkp(KQAppType app);
+  int populateDB23rdPartyBkp(KQAppType app);
+  int populateDB2SnapBkpLike(KQAppType app);
+  int populateDB2Rst(KQAppType app);
+  // SQL Server, and the shared database backup and restore (builders/SQLServer.cpp)
+  int populateDBBkp(KQAppType app);
+  int populateDBRst(KQAppType app);
+  int populateSQL3rdPartyBkpLike(KQAppType app);
+  int populateMSSQLBackup(KQAppType app);
+  int populateMSSQLSnapBkp(KQAppType app);
+  int populateMSSQLArchivingBkp();
+  int populateMSSQLArchivingRst();
+  // MySQL and PostgreSQL (builders/MySQLPostgreSQL.cpp)
+  int populateMySQLBkp();
+  int populateMySQLRst();
+  int populateMySQLSnapBkp();
+  int populateMySQL3rdPartyBkp();
+  int populatePostGreSqlBkp();
+  int populatePostGreSqlRst();
+  int populatePostGreSqlSnapBkp();
+  // Oracle and SAP restore and archiving (builders/OracleSAPRestore.cpp)
+  int populateOracleRst(KQAppType app);
+  int populateOracleArchivingBkp(KQAppType app);
+  int populateOracleArchivingRst(KQAppType app);
+  int populateSAPRst(KQAppType app, KQOpType op);
+  // Informix and Sybase (builders/InformixSybase.cpp)
+  int populateInformixBkp(KQAppType app);
+  int populateInformixRst(KQAppType app);
+  int populateInformix3rdBkp();
+  int populateSybaseBkp(KQAppType app);
+  int populateSyBaseSnapBkp();
 
   // Exchange, Lotus Notes, Active Directory and SAN volumes; power, job-based and other restores;
   // media prediction and erase

@@ -157,6 +157,25 @@ TEST(OperationWriter, AnyAgentOperationWritesAnUnlistedAgentTypeUnderTheFirstRow
   for (std::size_t i = 0; i < std::size(kPhases); ++i) expectWritten(seven.phases[i], kPhases[i], seven.ops[0].id);
 }
 
+// A time-out edit holds for its own row; the next row writes the table's time-out again.
+constexpr AgentRule kShorterTimeout[] = {{{2}, {cell::control(2, {1, 900000})}}};
+constexpr OperationTable kTimeoutEdited{kTwoAgents, kPhases, kShorterTimeout};
+static_assert(rulesFit(kTimeoutEdited));
+
+TEST(OperationWriter, ControlEditChangesOnlyItsRowsTimeout) {
+  ScriptDir s;
+  ASSERT_EQ(writeListedOperation(s.gen, kTimeoutEdited, 1), 1);
+  const WrittenRows one = s.take();
+  ASSERT_EQ(writeListedOperation(s.gen, kTimeoutEdited, 2), 1);
+  const WrittenRows two = s.take();
+  EXPECT_EQ(differingCells(one.phases, two.phases), (std::set<Cell>{{2, "control"}}));
+  const auto rows = byPhase(two.phases);
+  EXPECT_EQ(rows.at(2).controlMechanism, 1);
+  EXPECT_EQ(rows.at(2).cleanupTimeout, 900000);
+  EXPECT_EQ(rows.at(3).cleanupTimeout, 600000);  // the table's own value
+  EXPECT_EQ(rows.at(4).cleanupTimeout, 3600000);
+}
+
 // One agent type's row under two operation types, and a second group with a phase table of its
 // own: the lookup takes the operation type, and each group writes its own phases.
 constexpr OperationRow kTwoOperations[] = {{1, 23, "Create", 1, 5}, {1, 24, "Update", 1, 5}};
@@ -202,12 +221,15 @@ constexpr PhaseRow kRepeatedPhase[] = {
 constexpr OperationRow kOneAgent[] = {{1, 4, "One", 1, 1}};
 constexpr AgentRule kUnlistedAgent[] = {{{2}, {cell::type(1, 16)}}};
 constexpr AgentRule kMissingPhase[] = {{{1}, {cell::type(9, 16)}}};
+// Phase 1 has no control mechanism, and an edit cannot give it one ahead of rows that have none.
+constexpr AgentRule kControlOnUncontrolledPhase[] = {{{1}, {cell::control(1, {1, 600000})}}};
 // clang-format on
 static_assert(writableInOrder(kPhases));
 static_assert(!writableInOrder(kControlDropped));
 static_assert(!writableInOrder(kRepeatedPhase));
 static_assert(!rulesFit({kOneAgent, kPhases, kUnlistedAgent}));
 static_assert(!rulesFit({kOneAgent, kPhases, kMissingPhase}));
+static_assert(!rulesFit({kOneAgent, kPhases, kControlOnUncontrolledPhase}));
 constexpr OperationTable kTwiceListed[] = {{kOneAgent, kPhases, {}}, {kOneAgent, kOtherPhases, {}}};
 static_assert(!groupsFit(kTwiceListed));
 static_assert(!anyAgentFits({{}, kPhases, {}}));
