@@ -51,7 +51,8 @@ class KQ_EXPORT PopulateAppConf {
   // Site replication, snapshot and OSSV volumes, recovery points and discrete data replication
 
   // Central-server jobs, workflow, content index, SRM and distributed systems
-
+  // Central-server administrative jobs, by operation type (builders/AdminJob.cpp)
+  int populateAdminJob(KQOpType op);
 
   FILE* m_phaseScript = nullptr;  // JMPhaseTable.script while open
   FILE* m_opScript = nullptr;     // JMOpTable.script while open
