@@ -53,6 +53,18 @@ class KQ_EXPORT PopulateAppConf {
   // Central-server jobs, workflow, content index, SRM and distributed systems
   // Central-server administrative jobs, by operation type (builders/AdminJob.cpp)
   int populateAdminJob(KQOpType op);
+  // Central-server data-aging, DR-backup, media, report and export jobs (builders/CentralServerJobs.cpp)
+  int populateArchPrune();
+  int populateDQDRBkp();
+  int populateIndexRestoreJob();
+  int populateAuxCopy();
+  int populateSchedReport();
+  int populateSchedExport();
+  int populateMediaInventory();
+  int populateSRMReport();
+  int populateMediaRefreshing();
+  int populateJobReplicator();
+  int populateLiveUpdate();
 
   FILE* m_phaseScript = nullptr;  // JMPhaseTable.script while open
   FILE* m_opScript = nullptr;     // JMOpTable.script while open
