@@ -65,6 +65,15 @@ class KQ_EXPORT PopulateAppConf {
   int populateMediaRefreshing();
   int populateJobReplicator();
   int populateLiveUpdate();
+  // Workflow, content index, information management and case manager (builders/Workflow.cpp)
+  int populateWorkFlow();
+  int populateSinglePhaseWorkFlow(KQOpType op);
+  int populateOnlineContentIndex();
+  int populateInfoMgmt();
+  int populateCaseManagerRefCopy(KQAppType app);
+  int populateCaseManagerRefCopyForFS(KQAppType app);
+  int populateCaseManagerIndexCopy();
+  int populateAutoScalingIndexBackup(KQAppType app);
 
   FILE* m_phaseScript = nullptr;  // JMPhaseTable.script while open
   FILE* m_opScript = nullptr;     // JMOpTable.script while open
