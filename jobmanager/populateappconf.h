@@ -74,6 +74,17 @@ class KQ_EXPORT PopulateAppConf {
   int populateCaseManagerRefCopyForFS(KQAppType app);
   int populateCaseManagerIndexCopy();
   int populateAutoScalingIndexBackup(KQAppType app);
+  // SRM, continuous data replication, external data connector, Documentum and distributed systems
+  // (builders/SRMAndDistributed.cpp)
+  int populateSRMLike(KQAppType app);
+  int populateSRMFSLike(KQAppType app);
+  int populateCDRJob();
+  int populateFDC();
+  int populateDocumentumBkp();
+  int populateDocumentumRst();
+  int populateDistributedSystemBkp(KQAppType app);
+  int populateDistributedSystemRst(KQAppType app);
+
 
   FILE* m_phaseScript = nullptr;  // JMPhaseTable.script while open
   FILE* m_opScript = nullptr;     // JMOpTable.script while open
