@@ -39,3 +39,10 @@ std::vector<PhaseRow> phasesFor(const OperationTable& table, int agentType) {
     if (contains(rule.agents.items(), agentType)) applyEdits(rows, rule.edits.items());
   return rows;
 }
+
+std::vector<PhaseRow> phasesOf(const KeyedOperationTable& table, int operation) {
+  std::vector<PhaseRow> rows;
+  for (const KeyedPhaseRow& keyed : table.phases)
+    if (keyed.operation == operation) rows.push_back(keyed.row);
+  return rows;
+}

@@ -85,3 +85,9 @@ int writeListedOperation(const PopulateAppConf& gen, std::span<const OperationTa
       return writeListedOperation(gen, group, agentType, operation);
   return 2;
 }
+
+int writeListedOperation(const PopulateAppConf& gen, const KeyedOperationTable& table, int agentType, int operation) {
+  const OperationRow* op = findOperation(table.operations, agentType, operation);
+  if (op == nullptr) return 2;
+  return writeOperation(gen, *op, phasesOf(table, operation));
+}

@@ -41,3 +41,8 @@ int writeAnyAgentOperation(const PopulateAppConf& gen, const OperationTable& tab
 int writeListedOperation(const PopulateAppConf& gen, std::span<const OperationTable> groups, int agentType);
 int writeListedOperation(const PopulateAppConf& gen, std::span<const OperationTable> groups, int agentType,
                          int operation);
+
+// The builders that take an operation type and keep their phases in one keyed table: the row of
+// agentType and operation with that operation's phase rows; 2 without writing when the table
+// does not list them.
+int writeListedOperation(const PopulateAppConf& gen, const KeyedOperationTable& table, int agentType, int operation);

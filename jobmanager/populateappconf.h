@@ -114,6 +114,39 @@ class KQ_EXPORT PopulateAppConf {
   int populateWorkstationRestore(KQAppType app);
 
   // Central-server jobs, workflow, content index, SRM and distributed systems
+  // Central-server administrative jobs, by operation type (builders/AdminJob.cpp)
+  int populateAdminJob(KQOpType op);
+  // Central-server data-aging, DR-backup, media, report and export jobs (builders/CentralServerJobs.cpp)
+  int populateArchPrune();
+  int populateDQDRBkp();
+  int populateIndexRestoreJob();
+  int populateAuxCopy();
+  int populateSchedReport();
+  int populateSchedExport();
+  int populateMediaInventory();
+  int populateSRMReport();
+  int populateMediaRefreshing();
+  int populateJobReplicator();
+  int populateLiveUpdate();
+  // Workflow, content index, information management and case manager (builders/Workflow.cpp)
+  int populateWorkFlow();
+  int populateSinglePhaseWorkFlow(KQOpType op);
+  int populateOnlineContentIndex();
+  int populateInfoMgmt();
+  int populateCaseManagerRefCopy(KQAppType app);
+  int populateCaseManagerRefCopyForFS(KQAppType app);
+  int populateCaseManagerIndexCopy();
+  int populateAutoScalingIndexBackup(KQAppType app);
+  // SRM, continuous data replication, external data connector, Documentum and distributed systems
+  // (builders/SRMAndDistributed.cpp)
+  int populateSRMLike(KQAppType app);
+  int populateSRMFSLike(KQAppType app);
+  int populateCDRJob();
+  int populateFDC();
+  int populateDocumentumBkp();
+  int populateDocumentumRst();
+  int populateDistributedSystemBkp(KQAppType app);
+  int populateDistributedSystemRst(KQAppType app);
 
 
   FILE* m_phaseScript = nullptr;  // JMPhaseTable.script while open

@@ -208,6 +208,42 @@ TEST(OperationWriter, GroupsPickTheRowByAgentTypeAndOperation) {
   EXPECT_EQ(s.texts(), before);
 }
 
+// Several operations' phases in one table keyed by operation type: each operation writes only its
+// own rows, from a fresh entry, so a row with no control mechanism may follow another operation's
+// row that has one.
+// clang-format off
+constexpr OperationRow kKeyedOps[] = {{1000, 31, "Verify", 1, 2}, {1000, 88, "Sync", 1, 1}};
+constexpr KeyedPhaseRow kKeyedPhases[] = {
+    {31, 1, "Verify A", 5, "x", {1, 1, 10, 1200}, 1, {1, 3600000}, "",   0, 1536, 0,    21600},
+    {31, 2, "Verify B", 5, "x", {1, 2, 10, 1200}, 1, {1, 3600000}, "2,", 1, 1536, 3600, 7200},
+    {88, 1, "Sync",     9, "y", {1, 1, 5, 1200},  1, {0, 0},       "",   0, 0,    0,    21600},
+};
+// clang-format on
+constexpr KeyedOperationTable kKeyed{kKeyedOps, kKeyedPhases};
+static_assert(keyedFit(kKeyed));
+
+TEST(OperationWriter, KeyedTableWritesTheRowsOfTheOperationAsked) {
+  ScriptDir s;
+  ASSERT_EQ(writeListedOperation(s.gen, kKeyed, 1000, 88), 1);
+  const WrittenRows sync = s.take();
+  ASSERT_EQ(sync.ops.size(), 1u);
+  EXPECT_EQ(sync.ops[0].operation, 88);
+  ASSERT_EQ(sync.phases.size(), 1u);
+  expectWritten(sync.phases[0], kKeyedPhases[2].row, 1);
+
+  ASSERT_EQ(writeListedOperation(s.gen, kKeyed, 1000, 31), 1);
+  const WrittenRows verify = s.take();
+  ASSERT_EQ(verify.phases.size(), 2u);
+  for (std::size_t i = 0; i < 2; ++i) expectWritten(verify.phases[i], kKeyedPhases[i].row, 2);
+  EXPECT_EQ(verify.phases[1].onInt, "2,");
+
+  const auto before = s.texts();
+  EXPECT_EQ(writeListedOperation(s.gen, kKeyed, 1000, 32), 2);
+  EXPECT_EQ(writeListedOperation(s.gen, kKeyed, 1, 31), 2);
+  EXPECT_EQ(s.texts(), before);
+  EXPECT_EQ(n_hjID, 2);
+}
+
 // A table the setters cannot reproduce does not compile into a builder.
 // clang-format off
 constexpr PhaseRow kControlDropped[] = {
@@ -233,5 +269,26 @@ static_assert(!rulesFit({kOneAgent, kPhases, kControlOnUncontrolledPhase}));
 constexpr OperationTable kTwiceListed[] = {{kOneAgent, kPhases, {}}, {kOneAgent, kOtherPhases, {}}};
 static_assert(!groupsFit(kTwiceListed));
 static_assert(!anyAgentFits({{}, kPhases, {}}));
+
+// Keyed tables: an operation without rows, rows of an unlisted operation, one operation's rows
+// split apart, one operation listed twice, and a control mechanism dropped within one operation.
+// clang-format off
+constexpr KeyedPhaseRow kKeyedSplit[] = {
+    {31, 1, "A", 5, "x", {1, 1, 10, 1200}, 1, {1, 1800000}, "", 0, 0, 0, 21600},
+    {88, 1, "B", 5, "x", {1, 1, 10, 1200}, 1, {1, 1800000}, "", 0, 0, 0, 21600},
+    {31, 2, "C", 5, "x", {1, 2, 10, 1200}, 1, {1, 1800000}, "", 0, 0, 0, 21600},
+};
+constexpr KeyedPhaseRow kKeyedControlDropped[] = {
+    {31, 1, "A", 5, "x", {1, 1, 10, 1200}, 1, {1, 1800000}, "", 0, 0, 0, 21600},
+    {31, 2, "B", 5, "x", {1, 2, 10, 1200}, 1, {0, 0},       "", 0, 0, 0, 21600},
+    {88, 1, "C", 5, "x", {1, 1, 10, 1200}, 1, {0, 0},       "", 0, 0, 0, 21600},
+};
+constexpr OperationRow kKeyedOpTwice[] = {{1000, 31, "A", 1, 2}, {1000, 31, "B", 1, 2}, {1000, 88, "C", 1, 1}};
+// clang-format on
+static_assert(!keyedFit({kKeyedOps, std::span(kKeyedPhases).first(2)}));
+static_assert(!keyedFit({std::span(kKeyedOps).first(1), kKeyedPhases}));
+static_assert(!keyedFit({kKeyedOps, kKeyedSplit}));
+static_assert(!keyedFit({kKeyedOpTwice, kKeyedPhases}));
+static_assert(!keyedFit({kKeyedOps, kKeyedControlDropped}));
 
 }  // namespace
