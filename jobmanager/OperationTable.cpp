@@ -22,6 +22,7 @@ void applyEdits(std::vector<PhaseRow>& rows, std::span<const CellEdit> edits) {
         case Column::exec: row.exec = e.text; break;
         case Column::restart: row.restart = e.restart; break;
         case Column::pre: row.pre = static_cast<int>(e.number); break;
+        case Column::control: row.control = e.control; break;
         case Column::onInt: row.onInt = e.onInt; break;
         case Column::resume: row.resume = static_cast<int>(e.number); break;
         case Column::type: row.type = e.number; break;
@@ -36,5 +37,12 @@ std::vector<PhaseRow> phasesFor(const OperationTable& table, int agentType) {
   std::vector<PhaseRow> rows(table.phases.begin(), table.phases.end());
   for (const AgentRule& rule : table.rules)
     if (contains(rule.agents.items(), agentType)) applyEdits(rows, rule.edits.items());
+  return rows;
+}
+
+std::vector<PhaseRow> phasesOf(const KeyedOperationTable& table, int operation) {
+  std::vector<PhaseRow> rows;
+  for (const KeyedPhaseRow& keyed : table.phases)
+    if (keyed.operation == operation) rows.push_back(keyed.row);
   return rows;
 }

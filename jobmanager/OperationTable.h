@@ -83,7 +83,7 @@ struct PhaseRow {
 };
 
 // One cell of one phase that an agent type writes differently from its table.
-enum class Column { name, from, exec, restart, pre, onInt, resume, type, upd, total };
+enum class Column { name, from, exec, restart, pre, control, onInt, resume, type, upd, total };
 
 struct CellEdit {
   int phase;
@@ -91,6 +91,7 @@ struct CellEdit {
   long long number = 0;  // from, pre, resume, type, upd, total
   const char* text = nullptr;  // name, exec
   Restart restart{0, 0, 0, 0};
+  Control control{0, 0};
   Interruptions onInt{""};
 };
 
@@ -102,6 +103,11 @@ consteval CellEdit restart(int phase, Restart v) { return {.phase = phase, .colu
 consteval CellEdit pre(int phase, int v) {
   if (v != 0 && v != 1) throw "pre is 0 or 1";
   return {.phase = phase, .column = Column::pre, .number = v};
+}
+// A different clean-up time-out; the mechanism stays on (no setter turns it off).
+consteval CellEdit control(int phase, Control v) {
+  if (v.mechanism != 1) throw "a control edit keeps the mechanism on";
+  return {.phase = phase, .column = Column::control, .control = v};
 }
 consteval CellEdit onInt(int phase, Interruptions v) { return {.phase = phase, .column = Column::onInt, .onInt = v}; }
 consteval CellEdit resume(int phase, int v) { return {.phase = phase, .column = Column::resume, .number = v}; }
@@ -167,23 +173,39 @@ const OperationRow* findOperation(std::span<const OperationRow> operations, int 
 const OperationRow* findOperation(std::span<const OperationRow> operations, int agentType, int operation);
 
 // What the setters can write in this order: phase numbers are unique, pre is 0 or 1, and no row
-// drops a control mechanism that a row before it set (no setter turns it off again).
-constexpr bool writableInOrder(std::span<const PhaseRow> phases) {
+// drops a control mechanism that a row before it set (no setter turns it off again). The rows
+// are at(0) to at(count - 1).
+template <typename RowAt>
+constexpr bool writableInOrder(std::size_t count, RowAt at) {
   bool controlSet = false;
-  for (std::size_t i = 0; i < phases.size(); ++i) {
+  for (std::size_t i = 0; i < count; ++i) {
+    const PhaseRow& row = at(i);
     for (std::size_t j = 0; j < i; ++j)
-      if (phases[j].phase == phases[i].phase) return false;
-    if (phases[i].pre != 0 && phases[i].pre != 1) return false;
-    if (phases[i].control.mechanism == 0 && controlSet) return false;
-    controlSet = controlSet || phases[i].control.mechanism == 1;
+      if (at(j).phase == row.phase) return false;
+    if (row.pre != 0 && row.pre != 1) return false;
+    if (row.control.mechanism == 0 && controlSet) return false;
+    controlSet = controlSet || row.control.mechanism == 1;
   }
   return true;
 }
 
-// Every edit names a phase of the table.
+constexpr bool writableInOrder(std::span<const PhaseRow> phases) {
+  return writableInOrder(phases.size(), [phases](std::size_t i) -> const PhaseRow& { return phases[i]; });
+}
+
+constexpr bool hasControlledPhase(std::span<const PhaseRow> phases, int phase) {
+  for (const PhaseRow& row : phases)
+    if (row.phase == phase && row.control.mechanism == 1) return true;
+  return false;
+}
+
+// Every edit names a phase of the table, and a control edit only changes the time-out of a phase
+// that already has the mechanism, so the edited rows stay writable in order.
 constexpr bool editsFit(std::span<const PhaseRow> phases, std::span<const CellEdit> edits) {
-  for (const CellEdit& e : edits)
+  for (const CellEdit& e : edits) {
     if (!hasPhase(phases, e.phase)) return false;
+    if (e.column == Column::control && !hasControlledPhase(phases, e.phase)) return false;
+  }
   return true;
 }
 
@@ -197,6 +219,10 @@ constexpr bool rulesFit(const OperationTable& table) {
   }
   return true;
 }
+
+// A builder that writes for any agent type it is given writes an agent type its table does not
+// list under the table's first operation row, so the table needs one.
+constexpr bool anyAgentFits(const OperationTable& table) { return !table.operations.empty() && rulesFit(table); }
 
 // A builder whose agent types fall into groups with phase tables of their own keeps one table per
 // group; every group's table fits, and no agent type and operation is listed by two groups, so
@@ -219,3 +245,44 @@ void applyEdits(std::vector<PhaseRow>& rows, std::span<const CellEdit> edits);
 
 // The phase rows an agent type writes: the table with the edits of every rule naming it.
 std::vector<PhaseRow> phasesFor(const OperationTable& table, int agentType);
+
+// A builder that takes an operation type may keep the phases of all its operations in one table,
+// each row keyed by the operation it belongs to, the rows of one operation together.
+struct KeyedPhaseRow {
+  int operation;
+  PhaseRow row;
+};
+
+struct KeyedOperationTable {
+  std::span<const OperationRow> operations;
+  std::span<const KeyedPhaseRow> phases;
+};
+
+// No agent type and operation is listed twice; every listed operation has phase rows, side by
+// side, that can be written in order; and every phase row belongs to a listed operation.
+constexpr bool keyedFit(const KeyedOperationTable& table) {
+  const auto ops = table.operations;
+  const auto rows = table.phases;
+  for (std::size_t i = 0; i < ops.size(); ++i) {
+    for (std::size_t j = i + 1; j < ops.size(); ++j)
+      if (ops[i].agentType == ops[j].agentType && ops[i].operation == ops[j].operation) return false;
+    std::size_t first = 0;
+    while (first < rows.size() && rows[first].operation != ops[i].operation) ++first;
+    std::size_t end = first;
+    while (end < rows.size() && rows[end].operation == ops[i].operation) ++end;
+    if (first == end) return false;
+    for (std::size_t k = end; k < rows.size(); ++k)
+      if (rows[k].operation == ops[i].operation) return false;
+    if (!writableInOrder(end - first, [rows, first](std::size_t k) -> const PhaseRow& { return rows[first + k].row; }))
+      return false;
+  }
+  for (const KeyedPhaseRow& row : rows) {
+    bool listed = false;
+    for (const OperationRow& op : ops) listed = listed || op.operation == row.operation;
+    if (!listed) return false;
+  }
+  return true;
+}
+
+// The phase rows of one operation of a keyed table, in order.
+std::vector<PhaseRow> phasesOf(const KeyedOperationTable& table, int operation);

@@ -65,6 +65,13 @@ int writeListedOperation(const PopulateAppConf& gen, const OperationTable& table
   return writeOperation(gen, *op, phasesFor(table, agentType));
 }
 
+int writeAnyAgentOperation(const PopulateAppConf& gen, const OperationTable& table, int agentType) {
+  const OperationRow* listed = findOperation(table.operations, agentType);
+  OperationRow op = listed != nullptr ? *listed : table.operations.front();
+  op.agentType = agentType;
+  return writeOperation(gen, op, phasesFor(table, agentType));
+}
+
 int writeListedOperation(const PopulateAppConf& gen, std::span<const OperationTable> groups, int agentType) {
   for (const OperationTable& group : groups)
     if (findOperation(group.operations, agentType) != nullptr) return writeListedOperation(gen, group, agentType);
@@ -77,4 +84,10 @@ int writeListedOperation(const PopulateAppConf& gen, std::span<const OperationTa
     if (findOperation(group.operations, agentType, operation) != nullptr)
       return writeListedOperation(gen, group, agentType, operation);
   return 2;
+}
+
+int writeListedOperation(const PopulateAppConf& gen, const KeyedOperationTable& table, int agentType, int operation) {
+  const OperationRow* op = findOperation(table.operations, agentType, operation);
+  if (op == nullptr) return 2;
+  return writeOperation(gen, *op, phasesOf(table, operation));
 }

@@ -30,9 +30,19 @@ int writeListedOperation(const PopulateAppConf& gen, const OperationTable& table
 // The same for a builder that also takes the operation type: the row of agentType and operation.
 int writeListedOperation(const PopulateAppConf& gen, const OperationTable& table, int agentType, int operation);
 
+// The builders that write for any agent type they are given (anyAgentFits): the operation row
+// listed for agentType, or else the table's first operation row written under agentType, with the
+// table's phase rows as the rules naming agentType edit them.
+int writeAnyAgentOperation(const PopulateAppConf& gen, const OperationTable& table, int agentType);
+
 // The builders whose agent types fall into groups (groupsFit): the row of the group that lists
 // agentType (and operation), written as that group's table and rules give it; 2 without writing
 // when no group lists it.
 int writeListedOperation(const PopulateAppConf& gen, std::span<const OperationTable> groups, int agentType);
 int writeListedOperation(const PopulateAppConf& gen, std::span<const OperationTable> groups, int agentType,
                          int operation);
+
+// The builders that take an operation type and keep their phases in one keyed table: the row of
+// agentType and operation with that operation's phase rows; 2 without writing when the table
+// does not list them.
+int writeListedOperation(const PopulateAppConf& gen, const KeyedOperationTable& table, int agentType, int operation);

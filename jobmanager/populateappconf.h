@@ -128,10 +128,53 @@ class KQ_EXPORT PopulateAppConf {
   int populateRst(KQAppType app);
   int populateSharepointRst(KQAppType app);
   // Unix file-system and system-recovery backup, snap backup and backup copy
+  // Unix file-system backup (builders/UnixFSBackup.cpp)
+  int populateUnixFSBkp(KQAppType app);
+  int populateSystemRecoveryBkp(KQAppType app);
+  // Snap backup and backup copy (builders/SnapBackup.cpp)
+  int populateFSSnapBkpLike(KQAppType app);
+  int populateSnapToTapeBkp(KQAppType app);
 
   // Synthetic full, mining backup, system state, full rebuild, recall, open backup and preparation
 
   // Oracle, SAP, DB2, SQL Server, MySQL, PostgreSQL, Informix and Sybase
+  // Oracle and SAP backup (builders/OracleSAPBackup.cpp)
+  int populateOracleBkp(KQAppType app);
+  int populateOracleSnapBkpLike(KQAppType app);
+  int populateOracle3rdPartyBkpLike(KQAppType app);
+  int populateOracle3rdPartySnapBkpLike(KQAppType app);
+  // DB2 (builders/DB2.cpp)
+  int populateDB2Bkp(KQAppType app);
+  int populateDB23rdPartyBkp(KQAppType app);
+  int populateDB2SnapBkpLike(KQAppType app);
+  int populateDB2Rst(KQAppType app);
+  // SQL Server, and the shared database backup and restore (builders/SQLServer.cpp)
+  int populateDBBkp(KQAppType app);
+  int populateDBRst(KQAppType app);
+  int populateSQL3rdPartyBkpLike(KQAppType app);
+  int populateMSSQLBackup(KQAppType app);
+  int populateMSSQLSnapBkp(KQAppType app);
+  int populateMSSQLArchivingBkp();
+  int populateMSSQLArchivingRst();
+  // MySQL and PostgreSQL (builders/MySQLPostgreSQL.cpp)
+  int populateMySQLBkp();
+  int populateMySQLRst();
+  int populateMySQLSnapBkp();
+  int populateMySQL3rdPartyBkp();
+  int populatePostGreSqlBkp();
+  int populatePostGreSqlRst();
+  int populatePostGreSqlSnapBkp();
+  // Oracle and SAP restore and archiving (builders/OracleSAPRestore.cpp)
+  int populateOracleRst(KQAppType app);
+  int populateOracleArchivingBkp(KQAppType app);
+  int populateOracleArchivingRst(KQAppType app);
+  int populateSAPRst(KQAppType app, KQOpType op);
+  // Informix and Sybase (builders/InformixSybase.cpp)
+  int populateInformixBkp(KQAppType app);
+  int populateInformixRst(KQAppType app);
+  int populateInformix3rdBkp();
+  int populateSybaseBkp(KQAppType app);
+  int populateSyBaseSnapBkp();
 
   // Exchange, Lotus Notes, Active Directory and SAN volumes; power, job-based and other restores;
   // media prediction and erase
@@ -139,8 +182,61 @@ class KQ_EXPORT PopulateAppConf {
   // Mailbox, document, archiving, cloud-application and virtual-server operations
 
   // Site replication, snapshot and OSSV volumes, recovery points and discrete data replication
+  // Site replication (builders/SiteReplication.cpp)
+  int populateSiteReplication(KQAppType app);
+  int populateFSSiteReplication(KQAppType app);
+  int populateDBSiteReplication(KQAppType app);
+  int populateOracleSiteReplication(KQAppType app);
+  int populateDB2SiteReplication(KQAppType app);
+  int populatePostGreSqlReplication(KQAppType app);
+  // Snapshot and OSSV volumes (builders/SnapshotVolume.cpp)
+  int populateSnapshotOptype(KQAppType app);
+  int populateReplicaOptype(KQAppType app, KQOpType op);
+  int populateCopyBack(KQAppType app);
+  int populateRollBack(KQAppType app);
+  int populateSnapshotRecovery(KQAppType app);
+  int populateSnapVaultRestore(KQAppType app);
+  // Recovery points, discrete data replication and its restore (builders/RecoveryPoint.cpp)
+  int populateConsistencyPointOptype(KQAppType app);
+  int populateRecoveryPointOptype(KQAppType app);
+  int populateFLRCopyBack(KQAppType app);
+  int populateDDRBackup(KQAppType app);
+  int populateWorkstationRestore(KQAppType app);
 
   // Central-server jobs, workflow, content index, SRM and distributed systems
+  // Central-server administrative jobs, by operation type (builders/AdminJob.cpp)
+  int populateAdminJob(KQOpType op);
+  // Central-server data-aging, DR-backup, media, report and export jobs (builders/CentralServerJobs.cpp)
+  int populateArchPrune();
+  int populateDQDRBkp();
+  int populateIndexRestoreJob();
+  int populateAuxCopy();
+  int populateSchedReport();
+  int populateSchedExport();
+  int populateMediaInventory();
+  int populateSRMReport();
+  int populateMediaRefreshing();
+  int populateJobReplicator();
+  int populateLiveUpdate();
+  // Workflow, content index, information management and case manager (builders/Workflow.cpp)
+  int populateWorkFlow();
+  int populateSinglePhaseWorkFlow(KQOpType op);
+  int populateOnlineContentIndex();
+  int populateInfoMgmt();
+  int populateCaseManagerRefCopy(KQAppType app);
+  int populateCaseManagerRefCopyForFS(KQAppType app);
+  int populateCaseManagerIndexCopy();
+  int populateAutoScalingIndexBackup(KQAppType app);
+  // SRM, continuous data replication, external data connector, Documentum and distributed systems
+  // (builders/SRMAndDistributed.cpp)
+  int populateSRMLike(KQAppType app);
+  int populateSRMFSLike(KQAppType app);
+  int populateCDRJob();
+  int populateFDC();
+  int populateDocumentumBkp();
+  int populateDocumentumRst();
+  int populateDistributedSystemBkp(KQAppType app);
+  int populateDistributedSystemRst(KQAppType app);
 
 
   FILE* m_phaseScript = nullptr;  // JMPhaseTable.script while open

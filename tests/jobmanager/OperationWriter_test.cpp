@@ -136,6 +136,46 @@ TEST(OperationWriter, ListedOperationWritesOnlyForItsAgentTypesWithTheirRules) {
   EXPECT_EQ(s.texts(), before);
 }
 
+static_assert(anyAgentFits(kListed));
+
+TEST(OperationWriter, AnyAgentOperationWritesAnUnlistedAgentTypeUnderTheFirstRow) {
+  ScriptDir s;
+  ASSERT_EQ(writeAnyAgentOperation(s.gen, kListed, 2), 1);
+  const WrittenRows two = s.take();
+  ASSERT_EQ(two.ops.size(), 1u);
+  EXPECT_EQ(two.ops[0].opName, "Two");
+  EXPECT_EQ(byPhase(two.phases).at(2).type, 16);
+
+  ASSERT_EQ(writeAnyAgentOperation(s.gen, kListed, 7), 1);
+  const WrittenRows seven = s.take();
+  ASSERT_EQ(seven.ops.size(), 1u);
+  EXPECT_EQ(seven.ops[0].agentType, 7);
+  EXPECT_EQ(seven.ops[0].operation, 4);
+  EXPECT_EQ(seven.ops[0].opName, "One");
+  EXPECT_EQ(seven.ops[0].numPhases, 5);
+  ASSERT_EQ(seven.phases.size(), std::size(kPhases));
+  for (std::size_t i = 0; i < std::size(kPhases); ++i) expectWritten(seven.phases[i], kPhases[i], seven.ops[0].id);
+}
+
+// A time-out edit holds for its own row; the next row writes the table's time-out again.
+constexpr AgentRule kShorterTimeout[] = {{{2}, {cell::control(2, {1, 900000})}}};
+constexpr OperationTable kTimeoutEdited{kTwoAgents, kPhases, kShorterTimeout};
+static_assert(rulesFit(kTimeoutEdited));
+
+TEST(OperationWriter, ControlEditChangesOnlyItsRowsTimeout) {
+  ScriptDir s;
+  ASSERT_EQ(writeListedOperation(s.gen, kTimeoutEdited, 1), 1);
+  const WrittenRows one = s.take();
+  ASSERT_EQ(writeListedOperation(s.gen, kTimeoutEdited, 2), 1);
+  const WrittenRows two = s.take();
+  EXPECT_EQ(differingCells(one.phases, two.phases), (std::set<Cell>{{2, "control"}}));
+  const auto rows = byPhase(two.phases);
+  EXPECT_EQ(rows.at(2).controlMechanism, 1);
+  EXPECT_EQ(rows.at(2).cleanupTimeout, 900000);
+  EXPECT_EQ(rows.at(3).cleanupTimeout, 600000);  // the table's own value
+  EXPECT_EQ(rows.at(4).cleanupTimeout, 3600000);
+}
+
 // One agent type's row under two operation types, and a second group with a phase table of its
 // own: the lookup takes the operation type, and each group writes its own phases.
 constexpr OperationRow kTwoOperations[] = {{1, 23, "Create", 1, 5}, {1, 24, "Update", 1, 5}};
@@ -168,6 +208,42 @@ TEST(OperationWriter, GroupsPickTheRowByAgentTypeAndOperation) {
   EXPECT_EQ(s.texts(), before);
 }
 
+// Several operations' phases in one table keyed by operation type: each operation writes only its
+// own rows, from a fresh entry, so a row with no control mechanism may follow another operation's
+// row that has one.
+// clang-format off
+constexpr OperationRow kKeyedOps[] = {{1000, 31, "Verify", 1, 2}, {1000, 88, "Sync", 1, 1}};
+constexpr KeyedPhaseRow kKeyedPhases[] = {
+    {31, 1, "Verify A", 5, "x", {1, 1, 10, 1200}, 1, {1, 3600000}, "",   0, 1536, 0,    21600},
+    {31, 2, "Verify B", 5, "x", {1, 2, 10, 1200}, 1, {1, 3600000}, "2,", 1, 1536, 3600, 7200},
+    {88, 1, "Sync",     9, "y", {1, 1, 5, 1200},  1, {0, 0},       "",   0, 0,    0,    21600},
+};
+// clang-format on
+constexpr KeyedOperationTable kKeyed{kKeyedOps, kKeyedPhases};
+static_assert(keyedFit(kKeyed));
+
+TEST(OperationWriter, KeyedTableWritesTheRowsOfTheOperationAsked) {
+  ScriptDir s;
+  ASSERT_EQ(writeListedOperation(s.gen, kKeyed, 1000, 88), 1);
+  const WrittenRows sync = s.take();
+  ASSERT_EQ(sync.ops.size(), 1u);
+  EXPECT_EQ(sync.ops[0].operation, 88);
+  ASSERT_EQ(sync.phases.size(), 1u);
+  expectWritten(sync.phases[0], kKeyedPhases[2].row, 1);
+
+  ASSERT_EQ(writeListedOperation(s.gen, kKeyed, 1000, 31), 1);
+  const WrittenRows verify = s.take();
+  ASSERT_EQ(verify.phases.size(), 2u);
+  for (std::size_t i = 0; i < 2; ++i) expectWritten(verify.phases[i], kKeyedPhases[i].row, 2);
+  EXPECT_EQ(verify.phases[1].onInt, "2,");
+
+  const auto before = s.texts();
+  EXPECT_EQ(writeListedOperation(s.gen, kKeyed, 1000, 32), 2);
+  EXPECT_EQ(writeListedOperation(s.gen, kKeyed, 1, 31), 2);
+  EXPECT_EQ(s.texts(), before);
+  EXPECT_EQ(n_hjID, 2);
+}
+
 // A table the setters cannot reproduce does not compile into a builder.
 // clang-format off
 constexpr PhaseRow kControlDropped[] = {
@@ -181,13 +257,38 @@ constexpr PhaseRow kRepeatedPhase[] = {
 constexpr OperationRow kOneAgent[] = {{1, 4, "One", 1, 1}};
 constexpr AgentRule kUnlistedAgent[] = {{{2}, {cell::type(1, 16)}}};
 constexpr AgentRule kMissingPhase[] = {{{1}, {cell::type(9, 16)}}};
+// Phase 1 has no control mechanism, and an edit cannot give it one ahead of rows that have none.
+constexpr AgentRule kControlOnUncontrolledPhase[] = {{{1}, {cell::control(1, {1, 600000})}}};
 // clang-format on
 static_assert(writableInOrder(kPhases));
 static_assert(!writableInOrder(kControlDropped));
 static_assert(!writableInOrder(kRepeatedPhase));
 static_assert(!rulesFit({kOneAgent, kPhases, kUnlistedAgent}));
 static_assert(!rulesFit({kOneAgent, kPhases, kMissingPhase}));
+static_assert(!rulesFit({kOneAgent, kPhases, kControlOnUncontrolledPhase}));
 constexpr OperationTable kTwiceListed[] = {{kOneAgent, kPhases, {}}, {kOneAgent, kOtherPhases, {}}};
 static_assert(!groupsFit(kTwiceListed));
+static_assert(!anyAgentFits({{}, kPhases, {}}));
+
+// Keyed tables: an operation without rows, rows of an unlisted operation, one operation's rows
+// split apart, one operation listed twice, and a control mechanism dropped within one operation.
+// clang-format off
+constexpr KeyedPhaseRow kKeyedSplit[] = {
+    {31, 1, "A", 5, "x", {1, 1, 10, 1200}, 1, {1, 1800000}, "", 0, 0, 0, 21600},
+    {88, 1, "B", 5, "x", {1, 1, 10, 1200}, 1, {1, 1800000}, "", 0, 0, 0, 21600},
+    {31, 2, "C", 5, "x", {1, 2, 10, 1200}, 1, {1, 1800000}, "", 0, 0, 0, 21600},
+};
+constexpr KeyedPhaseRow kKeyedControlDropped[] = {
+    {31, 1, "A", 5, "x", {1, 1, 10, 1200}, 1, {1, 1800000}, "", 0, 0, 0, 21600},
+    {31, 2, "B", 5, "x", {1, 2, 10, 1200}, 1, {0, 0},       "", 0, 0, 0, 21600},
+    {88, 1, "C", 5, "x", {1, 1, 10, 1200}, 1, {0, 0},       "", 0, 0, 0, 21600},
+};
+constexpr OperationRow kKeyedOpTwice[] = {{1000, 31, "A", 1, 2}, {1000, 31, "B", 1, 2}, {1000, 88, "C", 1, 1}};
+// clang-format on
+static_assert(!keyedFit({kKeyedOps, std::span(kKeyedPhases).first(2)}));
+static_assert(!keyedFit({std::span(kKeyedOps).first(1), kKeyedPhases}));
+static_assert(!keyedFit({kKeyedOps, kKeyedSplit}));
+static_assert(!keyedFit({kKeyedOpTwice, kKeyedPhases}));
+static_assert(!keyedFit({kKeyedOps, kKeyedControlDropped}));
 
 }  // namespace

@@ -1,0 +1,55 @@
+// Workflow, content-index, information-management and case-manager operations.
+#include <span>
+
+#include "jobmanager/OperationWriter.h"
+#include "jobmanager/builders/WorkflowTables.h"
+#include "jobmanager/populateappconf.h"
+
+namespace workflow_rows {
+namespace {
+
+constexpr KeyedOperationTable kSinglePhaseWorkFlow{kSinglePhaseWorkFlowOperations, kSinglePhaseWorkFlowPhases};
+static_assert(keyedFit(kSinglePhaseWorkFlow));
+static_assert(writableInOrder(kWorkFlowPhases) && writableInOrder(kOnlineContentIndexPhases) &&
+              writableInOrder(kInfoMgmtPhases) && writableInOrder(kCaseManagerRefCopyPhases) &&
+              writableInOrder(kCaseManagerRefCopyForFSPhases) && writableInOrder(kCaseManagerIndexCopyPhases) &&
+              writableInOrder(kAutoScalingIndexBackupPhases));
+
+int writeUnderAgentType(const PopulateAppConf& gen, OperationRow op, int agentType, std::span<const PhaseRow> phases) {
+  op.agentType = agentType;
+  return writeOperation(gen, op, phases);
+}
+
+}  // namespace
+}  // namespace workflow_rows
+
+using namespace workflow_rows;
+
+int PopulateAppConf::populateWorkFlow() { return writeOperation(*this, kWorkFlowOperation, kWorkFlowPhases); }
+
+// Only 61, 69 and 95; any other operation type writes nothing and returns 2.
+int PopulateAppConf::populateSinglePhaseWorkFlow(KQOpType op) {
+  return writeListedOperation(*this, kSinglePhaseWorkFlow, KQ_APP_CENTRAL_SERVER, op);
+}
+
+int PopulateAppConf::populateOnlineContentIndex() {
+  return writeOperation(*this, kOnlineContentIndexOperation, kOnlineContentIndexPhases);
+}
+
+int PopulateAppConf::populateInfoMgmt() { return writeOperation(*this, kInfoMgmtOperation, kInfoMgmtPhases); }
+
+int PopulateAppConf::populateCaseManagerRefCopy(KQAppType app) {
+  return writeUnderAgentType(*this, kCaseManagerRefCopyOperation, app, kCaseManagerRefCopyPhases);
+}
+
+int PopulateAppConf::populateCaseManagerRefCopyForFS(KQAppType app) {
+  return writeUnderAgentType(*this, kCaseManagerRefCopyForFSOperation, app, kCaseManagerRefCopyForFSPhases);
+}
+
+int PopulateAppConf::populateCaseManagerIndexCopy() {
+  return writeOperation(*this, kCaseManagerIndexCopyOperation, kCaseManagerIndexCopyPhases);
+}
+
+int PopulateAppConf::populateAutoScalingIndexBackup(KQAppType app) {
+  return writeUnderAgentType(*this, kAutoScalingIndexBackupOperation, app, kAutoScalingIndexBackupPhases);
+}
