@@ -88,6 +88,14 @@ class KQ_EXPORT PopulateAppConf {
 
   // Exchange, Lotus Notes, Active Directory and SAN volumes; power, job-based and other restores;
   // media prediction and erase
+  // Exchange and Lotus Notes databases, AD and SAN volumes (builders/ExchangeLotusADSAN.cpp)
+  int populateExchangeDBBkp(KQAppType app);
+  int populateDBSnapBkpLike(KQAppType app);
+  int populateBrisvelDBBkp(KQAppType app);
+  int populateLNotesDBRst(KQAppType app);
+  int populateLotusNotesSnapBkp(KQAppType app);
+  int populateGranularADBkp(KQAppType app);
+  int populateSANVolBkp(KQAppType app);
 
   // Mailbox, document, archiving, cloud-application and virtual-server operations
 
