@@ -96,6 +96,10 @@ class KQ_EXPORT PopulateAppConf {
   int populateLotusNotesSnapBkp(KQAppType app);
   int populateGranularADBkp(KQAppType app);
   int populateSANVolBkp(KQAppType app);
+  // Power restore and find-and-retrieve (builders/PowerRestore.cpp)
+  int populatePowerRst(KQAppType app);
+  int populatePwrSearchAndRetrieve(KQAppType app);
+  int populateSearchAndRetrieve(KQAppType app);
 
   // Mailbox, document, archiving, cloud-application and virtual-server operations
 
