@@ -100,6 +100,12 @@ class KQ_EXPORT PopulateAppConf {
   int populatePowerRst(KQAppType app);
   int populatePwrSearchAndRetrieve(KQAppType app);
   int populateSearchAndRetrieve(KQAppType app);
+  // Job-based restore, media prediction and recovery (builders/RecoveryRestore.cpp)
+  int populateIndexFreeRst(KQAppType app);
+  int populateMediaPrediction(KQAppType app);
+  int populateUnixSRRestore(KQAppType app);
+  int populateOfflineMiningRst(KQAppType app);
+  int populateTessaronRst(KQAppType app, KQOpType op);
 
   // Mailbox, document, archiving, cloud-application and virtual-server operations
 
