@@ -106,6 +106,9 @@ class KQ_EXPORT PopulateAppConf {
   int populateUnixSRRestore(KQAppType app);
   int populateOfflineMiningRst(KQAppType app);
   int populateTessaronRst(KQAppType app, KQOpType op);
+  // Erase (builders/Erase.cpp)
+  int populateSelectiveDelete(KQOpType op, KQAppType app);
+  int populateBrowseAndDelete(KQAppType app);
 
   // Mailbox, document, archiving, cloud-application and virtual-server operations
 
