@@ -2,11 +2,10 @@
 // agent type gets, how agent types differ, and what they write for agent types they do not list.
 #include <gtest/gtest.h>
 
+#include "support/BuilderChecks.h"
 #include "support/BuilderRuns.h"
 
 namespace {
-
-using Builder = int (PopulateAppConf::*)(KQAppType);
 
 struct Builds {
   Builder builder;
@@ -88,11 +87,7 @@ TEST(ExchangeLotusADSAN, Brisvel2000DatabaseBackupHasItsOwnCleanupTimeoutOnPhase
 TEST(ExchangeLotusADSAN, SANVolumeScanIsNeitherRestartableNorPreemptable) {
   const auto rows = writtenPhases(&PopulateAppConf::populateSANVolBkp, 24);
   EXPECT_EQ(rows.at(4).name, "Scan");
-  EXPECT_EQ(rows.at(4).restartable, 0);
-  EXPECT_EQ(rows.at(4).restartPhase, 0);
-  EXPECT_EQ(rows.at(4).maxRestarts, 0);
-  EXPECT_EQ(rows.at(4).restartInterval, 0);
-  EXPECT_EQ(rows.at(4).pre, 0);
+  expectNotRestartable(rows.at(4));
   EXPECT_EQ(rows.at(5).restartable, 1);
   EXPECT_EQ(rows.at(5).pre, 1);
 }
