@@ -65,10 +65,24 @@ int writeListedOperation(const PopulateAppConf& gen, const OperationTable& table
   return writeOperation(gen, *op, phasesFor(table, agentType));
 }
 
-int writeAnyAgentOperation(const PopulateAppConf& gen, const OperationTable& table, int agentType) {
+namespace {
+
+// The row listed for the agent type, or else the table's first.
+const OperationRow& anyAgentRow(const OperationTable& table, int agentType) {
   const OperationRow* listed = findOperation(table.operations, agentType);
-  OperationRow op = listed != nullptr ? *listed : table.operations.front();
+  return listed != nullptr ? *listed : table.operations.front();
+}
+
+}  // namespace
+
+int writeAnyAgentOperation(const PopulateAppConf& gen, const OperationTable& table, int agentType) {
+  return writeAnyAgentOperation(gen, table, agentType, anyAgentRow(table, agentType).operation);
+}
+
+int writeAnyAgentOperation(const PopulateAppConf& gen, const OperationTable& table, int agentType, int operation) {
+  OperationRow op = anyAgentRow(table, agentType);
   op.agentType = agentType;
+  op.operation = operation;
   return writeOperation(gen, op, phasesFor(table, agentType));
 }
 

@@ -34,6 +34,8 @@ int writeListedOperation(const PopulateAppConf& gen, const OperationTable& table
 // listed for agentType, or else the table's first operation row written under agentType, with the
 // table's phase rows as the rules naming agentType edit them.
 int writeAnyAgentOperation(const PopulateAppConf& gen, const OperationTable& table, int agentType);
+// The same for a builder that also takes the operation type: the row written under operation.
+int writeAnyAgentOperation(const PopulateAppConf& gen, const OperationTable& table, int agentType, int operation);
 
 // The builders whose agent types fall into groups (groupsFit): the row of the group that lists
 // agentType (and operation), written as that group's table and rules give it; 2 without writing

@@ -178,6 +178,27 @@ class KQ_EXPORT PopulateAppConf {
 
   // Exchange, Lotus Notes, Active Directory and SAN volumes; power, job-based and other restores;
   // media prediction and erase
+  // Exchange and Lotus Notes databases, AD and SAN volumes (builders/ExchangeLotusADSAN.cpp)
+  int populateExchangeDBBkp(KQAppType app);
+  int populateDBSnapBkpLike(KQAppType app);
+  int populateBrisvelDBBkp(KQAppType app);
+  int populateLNotesDBRst(KQAppType app);
+  int populateLotusNotesSnapBkp(KQAppType app);
+  int populateGranularADBkp(KQAppType app);
+  int populateSANVolBkp(KQAppType app);
+  // Power restore and find-and-retrieve (builders/PowerRestore.cpp)
+  int populatePowerRst(KQAppType app);
+  int populatePwrSearchAndRetrieve(KQAppType app);
+  int populateSearchAndRetrieve(KQAppType app);
+  // Job-based restore, media prediction and recovery (builders/RecoveryRestore.cpp)
+  int populateIndexFreeRst(KQAppType app);
+  int populateMediaPrediction(KQAppType app);
+  int populateUnixSRRestore(KQAppType app);
+  int populateOfflineMiningRst(KQAppType app);
+  int populateTessaronRst(KQAppType app, KQOpType op);
+  // Erase (builders/Erase.cpp)
+  int populateSelectiveDelete(KQOpType op, KQAppType app);
+  int populateBrowseAndDelete(KQAppType app);
 
   // Mailbox, document, archiving, cloud-application and virtual-server operations
 

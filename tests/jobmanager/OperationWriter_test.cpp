@@ -157,6 +157,20 @@ TEST(OperationWriter, AnyAgentOperationWritesAnUnlistedAgentTypeUnderTheFirstRow
   for (std::size_t i = 0; i < std::size(kPhases); ++i) expectWritten(seven.phases[i], kPhases[i], seven.ops[0].id);
 }
 
+TEST(OperationWriter, AnyAgentOperationWithAnOperationTypeIsWrittenUnderIt) {
+  ScriptDir s;
+  for (int agentType : {2, 7}) {
+    SCOPED_TRACE(agentType);
+    ASSERT_EQ(writeAnyAgentOperation(s.gen, kListed, agentType, 38), 1);
+    const WrittenRows w = s.take();
+    ASSERT_EQ(w.ops.size(), 1u);
+    EXPECT_EQ(w.ops[0].agentType, agentType);
+    EXPECT_EQ(w.ops[0].operation, 38);
+    EXPECT_EQ(w.ops[0].opName, agentType == 2 ? "Two" : "One");
+    EXPECT_EQ(byPhase(w.phases).at(2).type, agentType == 2 ? 16 : 2147483648);
+  }
+}
+
 // A time-out edit holds for its own row; the next row writes the table's time-out again.
 constexpr AgentRule kShorterTimeout[] = {{{2}, {cell::control(2, {1, 900000})}}};
 constexpr OperationTable kTimeoutEdited{kTwoAgents, kPhases, kShorterTimeout};
