@@ -47,6 +47,11 @@ class KQ_EXPORT PopulateAppConf {
   // media prediction and erase
 
   // Mailbox, document, archiving, cloud-application and virtual-server operations
+  // Mailbox backup, mining backup, stubbing and online content index (builders/Mailbox.cpp)
+  int populateEXMBBkp(KQAppType app);
+  int populateEXMBLikeMiningBkp(KQAppType app);
+  int populateExchangeStubbing(KQAppType app);
+  int populateEXMBOnlineContentIndexLike(KQAppType app);
 
   // Site replication, snapshot and OSSV volumes, recovery points and discrete data replication
 
