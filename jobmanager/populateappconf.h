@@ -52,6 +52,9 @@ class KQ_EXPORT PopulateAppConf {
   int populateEXMBLikeMiningBkp(KQAppType app);
   int populateExchangeStubbing(KQAppType app);
   int populateEXMBOnlineContentIndexLike(KQAppType app);
+  // Document backup and snap backup (builders/Document.cpp)
+  int populateSharePointBkp(KQAppType app);
+  int populateSharePointSnapBkp(KQAppType app);
 
   // Site replication, snapshot and OSSV volumes, recovery points and discrete data replication
 
