@@ -55,6 +55,11 @@ class KQ_EXPORT PopulateAppConf {
   // Document backup and snap backup (builders/Document.cpp)
   int populateSharePointBkp(KQAppType app);
   int populateSharePointSnapBkp(KQAppType app);
+  // Archiving backup and mining archiver (builders/Archiving.cpp)
+  int populateEX2KArchivingBkp(KQAppType app);
+  int populateEX2KMiningArchiver(KQAppType app);
+  int populateFSArchivingBkp(KQAppType app);
+  int populateFSMiningArchiver(KQAppType app);
 
   // Site replication, snapshot and OSSV volumes, recovery points and discrete data replication
 
