@@ -60,6 +60,10 @@ class KQ_EXPORT PopulateAppConf {
   int populateEX2KMiningArchiver(KQAppType app);
   int populateFSArchivingBkp(KQAppType app);
   int populateFSMiningArchiver(KQAppType app);
+  // Cloud-application and virtual-server backup (builders/CloudAndVirtualServer.cpp)
+  int populateCloudConnectorBkp(KQAppType app);
+  int populateCloudConnectorSnapBkp(KQAppType app);
+  int populateVirtualServerUvaBkp(KQAppType app);
 
   // Site replication, snapshot and OSSV volumes, recovery points and discrete data replication
 
