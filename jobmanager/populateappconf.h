@@ -111,6 +111,23 @@ class KQ_EXPORT PopulateAppConf {
   int populateBrowseAndDelete(KQAppType app);
 
   // Mailbox, document, archiving, cloud-application and virtual-server operations
+  // Mailbox backup, mining backup, stubbing and online content index (builders/Mailbox.cpp)
+  int populateEXMBBkp(KQAppType app);
+  int populateEXMBLikeMiningBkp(KQAppType app);
+  int populateExchangeStubbing(KQAppType app);
+  int populateEXMBOnlineContentIndexLike(KQAppType app);
+  // Document backup and snap backup (builders/Document.cpp)
+  int populateSharePointBkp(KQAppType app);
+  int populateSharePointSnapBkp(KQAppType app);
+  // Archiving backup and mining archiver (builders/Archiving.cpp)
+  int populateEX2KArchivingBkp(KQAppType app);
+  int populateEX2KMiningArchiver(KQAppType app);
+  int populateFSArchivingBkp(KQAppType app);
+  int populateFSMiningArchiver(KQAppType app);
+  // Cloud-application and virtual-server backup (builders/CloudAndVirtualServer.cpp)
+  int populateCloudConnectorBkp(KQAppType app);
+  int populateCloudConnectorSnapBkp(KQAppType app);
+  int populateVirtualServerUvaBkp(KQAppType app);
 
   // Site replication, snapshot and OSSV volumes, recovery points and discrete data replication
   // Site replication (builders/SiteReplication.cpp)
