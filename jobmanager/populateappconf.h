@@ -40,6 +40,10 @@ class KQ_EXPORT PopulateAppConf {
   // Unix file-system and system-recovery backup, snap backup and backup copy
 
   // Synthetic full, mining backup, system state, full rebuild, recall, open backup and preparation
+  // Synthetic full and mining backup (builders/SynthFull.cpp)
+  int populateSynthFull(KQAppType app);
+  int populateSynthFullForWindows(KQAppType app);
+  int populateFileSystemMiningBkpLike(KQAppType app);
 
   // Oracle, SAP, DB2, SQL Server, MySQL, PostgreSQL, Informix and Sybase
 
