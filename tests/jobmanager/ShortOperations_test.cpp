@@ -40,18 +40,20 @@ std::vector<const Family*> allFamilies() {
   return all;
 }
 
-// Every agent type writes one operation with the family's phase rows, unchanged.
+TEST(ShortOperations, EveryAgentTypeWritesOneOperation) {
+  for (const Family* f : allFamilies()) {
+    SCOPED_TRACE(f->builder);
+    expectOneOperationEach(f->call, f->agentTypes, {f->operation, f->maxInstances, f->phases, f->phases});
+  }
+}
+
 TEST(ShortOperations, EveryAgentTypeWritesTheSamePhaseRows) {
   ScriptDir s;
-  int expectedId = 0;
   for (const Family* f : allFamilies()) {
-    std::vector<WrittenPhase> first;
+    const WrittenRows first = runBuilder(s, f->call, f->agentTypes.front());
     for (int agentType : f->agentTypes) {
       SCOPED_TRACE(std::string(f->builder) + " " + std::to_string(agentType));
-      const WrittenRows w = runBuilder(s, f->call, agentType);
-      expectOneOperation(w, {++expectedId, agentType, f->operation, f->maxInstances, f->phases, f->phases});
-      if (first.empty()) first = w.phases;
-      EXPECT_TRUE(differingCells(first, w.phases).empty());
+      EXPECT_TRUE(differingCells(first.phases, runBuilder(s, f->call, agentType).phases).empty());
     }
   }
 }
@@ -161,11 +163,7 @@ TEST(ShortOperations, OpenBackupPhaseIsNotRestartableButControlled) {
     EXPECT_EQ(row.name, "Backup");
     EXPECT_EQ(row.from, 9);
     EXPECT_EQ(row.exec, "N/A");
-    EXPECT_EQ(row.restartable, 0);
-    EXPECT_EQ(row.restartPhase, 0);
-    EXPECT_EQ(row.maxRestarts, 0);
-    EXPECT_EQ(row.restartInterval, 0);
-    EXPECT_EQ(row.pre, 0);
+    expectNotRestartable(row);
     EXPECT_EQ(row.controlMechanism, 1);
     EXPECT_EQ(row.cleanupTimeout, 1800000);
     EXPECT_EQ(row.upd, 3600);
@@ -173,20 +171,19 @@ TEST(ShortOperations, OpenBackupPhaseIsNotRestartableButControlled) {
 }
 
 TEST(ShortOperations, AgentTypesOutsideTheTablesWriteNothingAndReturn2) {
-  ScriptDir s;
   for (const Family& f : kListed) {
     SCOPED_TRACE(f.builder);
-    for (int agentType : {1, 13, 1000}) expectWritesNothing(s, f.call, agentType, 2);
+    expectWritesNothingAndReturns2(f.call, {1, 13, 1000});
   }
 }
 
-// The open backup stops before the Pellar backup.
+// The open backup stops before the Pellar backup: one operation row at the most.
 TEST(ShortOperations, WithoutScriptsEachBuilderStopsAtItsFirstRowAndReturns2) {
   for (const Family* f : allFamilies()) {
     SCOPED_TRACE(f->builder);
-    expectStopsAtFirstFailedInsert(f->call, f->agentTypes.front(), f->operation);
+    expectStopsAtFirstFailedInsert(f->call, f->agentTypes.front());
   }
-  expectStopsAtFirstFailedInsert(&PopulateAppConf::populateOpenBackup, 22, 101);
+  expectStopsAtFirstFailedInsert(&PopulateAppConf::populateOpenBackup, 22);
 }
 
 }  // namespace

@@ -26,14 +26,9 @@ const Family kFamilies[] = {
 
 TEST(SynthFull, EachListedAgentTypeWritesOneOperationWithPhasesOneToN) {
   ASSERT_EQ(kFamilies[0].agentTypes.size(), 52u);
-  ScriptDir s;
-  int expectedId = 0;
   for (const Family& f : kFamilies) {
-    for (int agentType : f.agentTypes) {
-      SCOPED_TRACE(std::string(f.builder) + " " + std::to_string(agentType));
-      expectOneOperation(runBuilder(s, f.call, agentType),
-                         {++expectedId, agentType, f.operation, 1, f.phases, f.phases});
-    }
+    SCOPED_TRACE(f.builder);
+    expectOneOperationEach(f.call, f.agentTypes, {f.operation, 1, f.phases, f.phases});
   }
 }
 
@@ -93,13 +88,8 @@ TEST(SynthFull, DifferingCellValues) {
 TEST(SynthFull, LastTwoPhasesAreNeitherRestartableNorPreemptable) {
   ScriptDir s;
   const auto rows = byPhase(runBuilder(s, &PopulateAppConf::populateSynthFull, 1).phases);
-  for (int p : {12, 13}) {
-    EXPECT_EQ(rows.at(p).restartable, 0);
-    EXPECT_EQ(rows.at(p).restartPhase, 0);
-    EXPECT_EQ(rows.at(p).maxRestarts, 0);
-    EXPECT_EQ(rows.at(p).restartInterval, 0);
-    EXPECT_EQ(rows.at(p).pre, 0);
-  }
+  expectNotRestartable(rows.at(12));
+  expectNotRestartable(rows.at(13));
   EXPECT_EQ(rows.at(11).restartable, 1);
 }
 
@@ -131,21 +121,26 @@ TEST(SynthFull, OperationNamesKeepTheirSpelling) {
 // they have none, and the dispatchers must go on.
 TEST(SynthFull, SkippedAgentTypesWriteNothingAndReturn1) {
   ScriptDir s;
-  for (int agentType : {2, 23, 103}) expectWritesNothing(s, &PopulateAppConf::populateSynthFull, agentType, 1);
+  ASSERT_EQ(s.gen.populateSynthFull(KQ_APP_NT_FS), 1);
+  const auto before = s.texts();
+  for (int agentType : {2, 23, 103}) {
+    EXPECT_EQ(s.gen.populateSynthFull(static_cast<KQAppType>(agentType)), 1) << agentType;
+    EXPECT_EQ(s.texts(), before);
+  }
+  EXPECT_EQ(n_hjID, 1);
 }
 
 TEST(SynthFull, AgentTypesOutsideTheTablesWriteNothingAndReturn2) {
-  ScriptDir s;
   // The Windows file systems have a synthetic full of their own.
-  for (int agentType : {11, 13, 1000}) expectWritesNothing(s, &PopulateAppConf::populateSynthFull, agentType, 2);
-  for (int agentType : {1, 2}) expectWritesNothing(s, &PopulateAppConf::populateSynthFullForWindows, agentType, 2);
-  for (int agentType : {1, 13}) expectWritesNothing(s, &PopulateAppConf::populateFileSystemMiningBkpLike, agentType, 2);
+  expectWritesNothingAndReturns2(&PopulateAppConf::populateSynthFull, {11, 13, 1000});
+  expectWritesNothingAndReturns2(&PopulateAppConf::populateSynthFullForWindows, {1, 2});
+  expectWritesNothingAndReturns2(&PopulateAppConf::populateFileSystemMiningBkpLike, {1, 13});
 }
 
 TEST(SynthFull, WithoutScriptsEachBuilderStopsAtItsFirstRowAndReturns2) {
   for (const Family& f : kFamilies) {
     SCOPED_TRACE(f.builder);
-    expectStopsAtFirstFailedInsert(f.call, f.agentTypes.front(), f.operation);
+    expectStopsAtFirstFailedInsert(f.call, f.agentTypes.front());
   }
 }
 

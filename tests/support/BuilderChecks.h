@@ -1,30 +1,35 @@
 #pragma once
-// Checks that every operation builder's tests make: a call that writes one operation, a call that
-// must write nothing, and a call whose inserts fail.
+// Checks that the operation-builder tests share: the shape of each operation written, the agent
+// types a builder has no rows for, a phase that never restarts, and a builder's stop at its
+// first failed insert.
+#include <initializer_list>
+#include <span>
+
 #include "support/WrittenRows.h"
 
 using Builder = int (PopulateAppConf::*)(KQAppType);
 
-// Calls the builder, expects 1 and returns the rows it wrote.
+// Calls the builder, expects 1, and returns the rows it wrote.
 WrittenRows runBuilder(ScriptDir& s, Builder call, int agentType);
 
 struct OperationShape {
-  int id;
-  int agentType;
   int operation;
   int maxInstances;
-  int numPhases;    // declared
-  int rowsWritten;  // phase rows
+  int numPhases;  // declared
+  int phasesWritten;
 };
 
-// w holds one operation row of that shape followed by its phase rows, numbered 1 to rowsWritten,
-// each carrying the operation's id.
-void expectOneOperation(const WrittenRows& w, const OperationShape& shape);
+// Calls the builder for each agent type in turn on fresh scripts: each call writes one operation
+// row of that agent type and shape, with the next id, followed by its phase rows 1 to
+// phasesWritten.
+void expectOneOperationEach(Builder call, std::span<const int> agentTypes, const OperationShape& shape);
 
-// The call returns result and leaves both scripts and the operation id as they were.
-void expectWritesNothing(ScriptDir& s, Builder call, int agentType, int result);
+// For each agent type: 2, with both scripts and n_hjID unchanged.
+void expectWritesNothingAndReturns2(Builder call, std::initializer_list<int> agentTypes);
 
-// Without the operation script the call returns 2 and writes nothing; without the phase script
-// it returns 2 after writing its first operation row, which is of the given operation, and
-// nothing more.
-void expectStopsAtFirstFailedInsert(Builder call, int agentType, int operation);
+// A phase that is neither restartable nor pre-emptable: the four restart fields and pre are 0.
+void expectNotRestartable(const WrittenPhase& row);
+
+// Without the operation script: 2 and nothing written. Without the phase script: 2 after the
+// operation row, and no phase row.
+void expectStopsAtFirstFailedInsert(Builder call, int agentType);
