@@ -46,6 +46,19 @@ class KQ_EXPORT PopulateAppConf {
   int populateSnapToTapeBkp(KQAppType app);
 
   // Synthetic full, mining backup, system state, full rebuild, recall, open backup and preparation
+  // Synthetic full and mining backup (builders/SynthFull.cpp)
+  int populateSynthFull(KQAppType app);
+  int populateSynthFullForWindows(KQAppType app);
+  int populateFileSystemMiningBkpLike(KQAppType app);
+  // System state, full rebuild, recall, open backup and preparation (builders/ShortOperations.cpp)
+  int populateWin2KSysStateBkp(KQAppType app);
+  int populateWin2KSysStateRst(KQAppType app);
+  int populateWin2KFullBuildRst(KQAppType app);
+  int populateWin2KFullBuild371Rst(KQAppType app);
+  int populateFSQuickRst(KQAppType app);
+  int populateOpenBackup(KQAppType app);
+  int populatePellarBackup(KQAppType app);
+  int populatePreparation(KQAppType app);
 
   // Oracle, SAP, DB2, SQL Server, MySQL, PostgreSQL, Informix and Sybase
   // Oracle and SAP backup (builders/OracleSAPBackup.cpp)
