@@ -241,6 +241,24 @@ constexpr bool groupsFit(std::span<const OperationTable> groups) {
   return true;
 }
 
+// A table whose agent types each write its phases 1 to the numPhases they declare: it fits, it
+// holds phases 1, 2, 3, ... in order, no operation declares more phases than it holds, and no
+// rule edits a phase beyond those its agent types write.
+constexpr bool numPhasesFit(const OperationTable& table) {
+  if (!rulesFit(table)) return false;
+  for (std::size_t i = 0; i < table.phases.size(); ++i)
+    if (table.phases[i].phase != static_cast<int>(i) + 1) return false;
+  for (const OperationRow& op : table.operations)
+    if (op.numPhases < 0 || op.numPhases > static_cast<int>(table.phases.size())) return false;
+  for (const AgentRule& rule : table.rules)
+    for (int agent : rule.agents.items())
+      for (const OperationRow& op : table.operations)
+        if (op.agentType == agent)
+          for (const CellEdit& e : rule.edits.items())
+            if (e.phase > op.numPhases) return false;
+  return true;
+}
+
 void applyEdits(std::vector<PhaseRow>& rows, std::span<const CellEdit> edits);
 
 // The phase rows an agent type writes: the table with the edits of every rule naming it.

@@ -1,5 +1,7 @@
 #include "jobmanager/OperationWriter.h"
 
+#include <vector>
+
 #include "jobmanager/TableEntries.h"
 #include "jobmanager/populateappconf.h"
 
@@ -51,6 +53,14 @@ int writeOperation(const PopulateAppConf& gen, const OperationRow& op, std::span
     if (!phaseEntry.insert()) return 2;
   }
   return 1;
+}
+
+int writeDeclaredPhases(const PopulateAppConf& gen, const OperationTable& table, int agentType) {
+  const OperationRow* op = findOperation(table.operations, agentType);
+  if (op == nullptr) return 2;
+  std::vector<PhaseRow> rows = phasesFor(table, agentType);
+  rows.erase(rows.begin() + op->numPhases, rows.end());
+  return writeOperation(gen, *op, rows);
 }
 
 int writeListedOperation(const PopulateAppConf& gen, const OperationTable& table, int agentType) {

@@ -24,6 +24,10 @@ class PopulateAppConf;
 // nothing is written after it.
 int writeOperation(const PopulateAppConf& gen, const OperationRow& op, std::span<const PhaseRow> phases);
 
+// The builders whose agent types write the phases 1 to the numPhases they declare
+// (numPhasesFit): as writeListedOperation, with only the table's first numPhases rows.
+int writeDeclaredPhases(const PopulateAppConf& gen, const OperationTable& table, int agentType);
+
 // The builders whose table lists their agent types: the operation row of agentType with the
 // table's phase rows as its rules edit them; 2 without writing for an agent type not listed.
 int writeListedOperation(const PopulateAppConf& gen, const OperationTable& table, int agentType);

@@ -136,6 +136,19 @@ class KQ_EXPORT PopulateAppConf {
   int populateSnapToTapeBkp(KQAppType app);
 
   // Synthetic full, mining backup, system state, full rebuild, recall, open backup and preparation
+  // Synthetic full and mining backup (builders/SynthFull.cpp)
+  int populateSynthFull(KQAppType app);
+  int populateSynthFullForWindows(KQAppType app);
+  int populateFileSystemMiningBkpLike(KQAppType app);
+  // System state, full rebuild, recall, open backup and preparation (builders/ShortOperations.cpp)
+  int populateWin2KSysStateBkp(KQAppType app);
+  int populateWin2KSysStateRst(KQAppType app);
+  int populateWin2KFullBuildRst(KQAppType app);
+  int populateWin2KFullBuild371Rst(KQAppType app);
+  int populateFSQuickRst(KQAppType app);
+  int populateOpenBackup(KQAppType app);
+  int populatePellarBackup(KQAppType app);
+  int populatePreparation(KQAppType app);
 
   // Oracle, SAP, DB2, SQL Server, MySQL, PostgreSQL, Informix and Sybase
   // Oracle and SAP backup (builders/OracleSAPBackup.cpp)
@@ -201,6 +214,23 @@ class KQ_EXPORT PopulateAppConf {
   int populateBrowseAndDelete(KQAppType app);
 
   // Mailbox, document, archiving, cloud-application and virtual-server operations
+  // Mailbox backup, mining backup, stubbing and online content index (builders/Mailbox.cpp)
+  int populateEXMBBkp(KQAppType app);
+  int populateEXMBLikeMiningBkp(KQAppType app);
+  int populateExchangeStubbing(KQAppType app);
+  int populateEXMBOnlineContentIndexLike(KQAppType app);
+  // Document backup and snap backup (builders/Document.cpp)
+  int populateSharePointBkp(KQAppType app);
+  int populateSharePointSnapBkp(KQAppType app);
+  // Archiving backup and mining archiver (builders/Archiving.cpp)
+  int populateEX2KArchivingBkp(KQAppType app);
+  int populateEX2KMiningArchiver(KQAppType app);
+  int populateFSArchivingBkp(KQAppType app);
+  int populateFSMiningArchiver(KQAppType app);
+  // Cloud-application and virtual-server backup (builders/CloudAndVirtualServer.cpp)
+  int populateCloudConnectorBkp(KQAppType app);
+  int populateCloudConnectorSnapBkp(KQAppType app);
+  int populateVirtualServerUvaBkp(KQAppType app);
 
   // Site replication, snapshot and OSSV volumes, recovery points and discrete data replication
   // Site replication (builders/SiteReplication.cpp)

@@ -113,6 +113,44 @@ TEST(OperationWriter, WithoutAPhaseScriptStopsAtTheFirstPhaseRow) {
   EXPECT_EQ(s.texts().second, phaseBefore);
 }
 
+// Agent types that write the table's phases 1 to the numPhases they declare, with their rules.
+constexpr OperationRow kDeclaringAgents[] = {{1, 4, "Three", 1, 3}, {2, 4, "Five", 1, 5}};
+constexpr AgentRule kFifthPhaseRule[] = {{{2}, {cell::name(5, "Last")}}};
+constexpr OperationTable kDeclared{kDeclaringAgents, kPhases, kFifthPhaseRule};
+static_assert(numPhasesFit(kDeclared));
+
+TEST(OperationWriter, DeclaredPhasesWriteTheFirstNumPhasesRows) {
+  ScriptDir s;
+  ASSERT_EQ(writeDeclaredPhases(s.gen, kDeclared, 1), 1);
+  const WrittenRows three = s.take();
+  ASSERT_EQ(three.ops.size(), 1u);
+  EXPECT_EQ(three.ops[0].numPhases, 3);
+  ASSERT_EQ(three.phases.size(), 3u);
+  for (std::size_t i = 0; i < 3; ++i) expectWritten(three.phases[i], kPhases[i], 1);
+
+  ASSERT_EQ(writeDeclaredPhases(s.gen, kDeclared, 2), 1);
+  const WrittenRows five = s.take();
+  ASSERT_EQ(five.phases.size(), 5u);
+  EXPECT_EQ(differingCells(three.phases, five.phases), (std::set<Cell>{{4, "row"}, {5, "row"}}));
+  EXPECT_EQ(five.phases[4].name, "Last");
+
+  const auto before = s.texts();
+  EXPECT_EQ(writeDeclaredPhases(s.gen, kDeclared, 3), 2);
+  EXPECT_EQ(s.texts(), before);
+}
+
+// Declared phases: more than the table holds, a table not numbered 1, 2, 3, ..., or a rule on a
+// phase its agent type does not write.
+constexpr OperationRow kDeclaresSix[] = {{1, 4, "Six", 1, 6}};
+constexpr PhaseRow kFromPhase2[] = {
+    {2, "A", 5, "x", {1, 2, 10, 1200}, 1, {1, 1800000}, "", 0, 0, 0, 21600},
+};
+constexpr OperationRow kDeclaresOne[] = {{1, 4, "One", 1, 1}};
+constexpr AgentRule kBeyondItsPhases[] = {{{1}, {cell::type(5, 16)}}};
+static_assert(!numPhasesFit({kDeclaresSix, kPhases, {}}));
+static_assert(!numPhasesFit({kDeclaresOne, kFromPhase2, {}}));
+static_assert(!numPhasesFit({kDeclaringAgents, kPhases, kBeyondItsPhases}));
+
 constexpr OperationRow kTwoAgents[] = {{1, 4, "One", 1, 5}, {2, 4, "Two", 1, 5}};
 constexpr AgentRule kSecondAgentRule[] = {{{2}, {cell::type(2, 16), cell::name(4, "Renamed")}}};
 constexpr OperationTable kListed{kTwoAgents, kPhases, kSecondAgentRule};

@@ -1,0 +1,71 @@
+// The cloud-application and virtual-server backups: each writes its rows under whatever agent
+// type it is given.
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "support/BuilderChecks.h"
+
+namespace {
+
+struct Builds {
+  Builder call;
+  int agentType;  // the one its caller passes
+  OperationShape shape;
+};
+
+const Builds kBuilds[] = {
+    {&PopulateAppConf::populateCloudConnectorBkp, 134, {4, 1, 9, 9}},
+    {&PopulateAppConf::populateCloudConnectorSnapBkp, 134, {59, 1, 5, 5}},
+    {&PopulateAppConf::populateVirtualServerUvaBkp, 106, {4, 1, 9, 9}},
+};
+
+TEST(CloudAndVirtualServer, EachBuilderWritesOneOperationWithPhasesOneToNumPhases) {
+  for (const Builds& b : kBuilds) expectOneOperationEach(b.call, std::array{b.agentType}, b.shape);
+}
+
+TEST(CloudAndVirtualServer, AnyAgentTypeGetsTheSameRowsUnderItsOwnNumber) {
+  for (const Builds& b : kBuilds) {
+    ScriptDir s;
+    const WrittenRows own = runBuilder(s, b.call, b.agentType);
+    for (int other : {1, 8, 106, 134, 1000}) {
+      SCOPED_TRACE(other);
+      const WrittenRows w = runBuilder(s, b.call, other);
+      ASSERT_EQ(w.ops.size(), 1u);
+      EXPECT_EQ(w.ops[0].agentType, other);
+      EXPECT_EQ(w.ops[0].operation, own.ops[0].operation);
+      EXPECT_EQ(w.ops[0].opName, own.ops[0].opName);
+      EXPECT_EQ(w.ops[0].numPhases, own.ops[0].numPhases);
+      EXPECT_TRUE(differingCells(own.phases, w.phases).empty());
+    }
+  }
+}
+
+TEST(CloudAndVirtualServer, Values) {
+  ScriptDir s;
+  const auto cloud = byPhase(runBuilder(s, &PopulateAppConf::populateCloudConnectorBkp, 134).phases);
+  EXPECT_EQ(cloud.at(2).type, 16777216);
+  EXPECT_EQ(cloud.at(8).type, 16777216);
+  EXPECT_EQ(cloud.at(4).type, 17044992);
+  EXPECT_EQ(cloud.at(7).type, 17044992);
+  for (int p : {4, 7, 8}) {
+    EXPECT_EQ(cloud.at(p).from, 6);
+    EXPECT_EQ(cloud.at(p).exec, "prg005.exe");
+  }
+  EXPECT_EQ(cloud.at(4).onInt, "5,");
+  EXPECT_EQ(cloud.at(4).resume, 3);
+
+  const auto server = byPhase(runBuilder(s, &PopulateAppConf::populateVirtualServerUvaBkp, 106).phases);
+  EXPECT_EQ(server.at(7).name, "Stubbing");
+  EXPECT_EQ(server.at(7).type, 2147483648LL);
+  EXPECT_EQ(server.at(7).upd, 10800);
+  EXPECT_EQ(server.at(7).exec, server.at(4).exec);
+  EXPECT_EQ(server.at(9).type, 0);
+  EXPECT_NE(s.texts().second.find(", 2147483648, 10800, "), std::string::npos);
+}
+
+TEST(CloudAndVirtualServer, WithoutScriptsEachBuilderStopsAtItsFirstRowAndReturns2) {
+  for (const Builds& b : kBuilds) expectStopsAtFirstFailedInsert(b.call, b.agentType);
+}
+
+}  // namespace
