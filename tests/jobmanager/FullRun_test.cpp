@@ -54,6 +54,13 @@ TEST(FullRun, WritesEveryOperationOnceWithItsPhasesAfterIt) {
     agentAndOperation.emplace(ops[i].values[kOpAppType], ops[i].values[kOpOperation]);
   }
   EXPECT_EQ(agentAndOperation.size(), 950u) << "an agent type has one row per operation";
+  std::set<std::string> agentTypes, operationTypes;
+  for (const auto& [agentType, operation] : agentAndOperation) {
+    agentTypes.insert(agentType);
+    operationTypes.insert(operation);
+  }
+  EXPECT_EQ(agentTypes.size(), 110u);
+  EXPECT_EQ(operationTypes.size(), 100u);
   EXPECT_EQ(ops.front().values[kOpAppType], "1");
   EXPECT_EQ(ops.front().values[kOpOperation], "4");
   EXPECT_EQ(ops.back().values[kOpAppType], "29");
