@@ -12,6 +12,16 @@ void logDriverLine(KQLogMgr* log, const char* message) {
 
 }  // namespace
 
+void runPopulationSteps(PopulateAppConf& gen, std::span<const PopulationStep> steps) {
+  for (const PopulationStep& step : steps) {
+    if (step.call.run(gen) == 2 && gen.m_logMgr != nullptr) {
+      char message[1024];
+      snprintf(message, sizeof message, "%s", step.failureMessage);
+      logDriverLine(gen.m_logMgr, message);
+    }
+  }
+}
+
 PopulateAppConf::PopulateAppConf() = default;
 
 PopulateAppConf::~PopulateAppConf() { closeScriptFile(); }
@@ -31,13 +41,7 @@ void PopulateAppConf::populate(const char* dir, KQLogMgr* log) {
   OpTableEntry::opEntryCounter = 0;
   PhaseTableEntry::phaseEntryCounter = 0;
 
-  for (const PopulationStep& step : populationSteps()) {
-    if (step.call(*this) == 2 && m_logMgr != nullptr) {
-      char message[1024];
-      snprintf(message, sizeof message, "%s", step.failureMessage);
-      logDriverLine(m_logMgr, message);
-    }
-  }
+  runPopulationSteps(*this, populationSteps());
 
   closeScriptFile();
   logDriverLine(m_logMgr, "*****************PopulateAppConf::populate() finished************");

@@ -1,14 +1,18 @@
 #pragma once
 #include <span>
 
-class PopulateAppConf;
+#include "jobmanager/CatalogueCalls.h"
 
 // One step of a generator run: a call of an agent entry or builder, and the message the
 // driver logs when it returns 2.
 struct PopulationStep {
-  int (*call)(PopulateAppConf&);
+  catalogue::Call call;
   const char* failureMessage;
 };
 
 // The steps in the order they run; the order fixes the operation ids.
 std::span<const PopulationStep> populationSteps();
+
+// Runs the steps in order and, when the generator has a log manager, logs the message of each
+// step that returns 2; a failed step never stops the steps after it.
+void runPopulationSteps(PopulateAppConf& gen, std::span<const PopulationStep> steps);

@@ -26,6 +26,96 @@ class KQ_EXPORT PopulateAppConf {
   int CreateJMOpTableScriptFileHeader();
   void closeScriptFile();
 
+  // Agent entries (AgentEntries.cpp), in the order the population steps run them. Each calls the
+  // builders of its agent types, directly or through a family dispatcher, and stops at the
+  // first call that returns 2.
+  int populateFileSystem();
+  int populateExchange();
+  int populateNovell();
+  int populateSQLServer();
+  int populateWin2K();
+  int populateNAS();
+  int populateLotusNotes();
+  int populateExchange2000();
+  int populateOracle();
+  int populateSolaris();
+  int populateHPUX();
+  int populateAIX();
+  int populateLinuxFS();
+  int populateProxyHost();
+  int populateBrisvelExchangeDB();
+  int populateBrisvelExchange2000DB();
+  int populateSANVol2K();
+  int populateSharePointDB();
+  int populateOracle3rdPartyBkp();
+  int populateSQL3rdPartyBkp();
+  int populateWindowsXP();
+  int populateExchangePublicFolder();
+  int populateUnixTru();
+  int populateInformix();
+  int populateUnixProxyHost();
+  int populateGranularAD();
+  int populateFullBuildRestore371();
+  int populateExchange2KPublicFolder();
+  int populateSharePointDoc();
+  int populateDotNetServer();
+  int populateExchangeTessaron();
+  int populateSANVolUnix();
+  int populateReplicationuVa();
+  int populateDB2();
+  int populateVantorel();
+  int populateFSTessaron();
+  int populateUnixLotusNotes();
+  int populateLotusNotes60();
+  int populateSAP();
+  int populateAppleUVA();
+  int populateSGIUVA();
+  int populateWinFsImage();
+  int populateExchangeArchiver();
+  int populateUnixFsImage();
+  int populateNetwareGroupwise();
+  int populateImageProxyHost();
+  int populateSybase();
+  int populateMSSQL();
+  int populateFileReplicationuVa();
+  int populateWorkStationuVa();
+  int populateMySQL();
+  int populateDQDRRestore();
+  int populateDQDRIdxFreeRestore();
+  int populateSelectiveDelete();
+  int populateSharePointTessaron();
+  int populateLotusNotesTessaron();
+  int populateDPMAgent();
+  int populateSRM();
+  int populateVirtualServerUva();
+  int populateDocumentum();
+  int populateObjectServer();
+  int populatePostGreSql();
+  int populateCloudConnectorLike();
+  int populateCaseManager();
+  int populateAzureAD();
+  int populateDistributedSystem();
+
+  // Family dispatchers (AgentFamilies.cpp): the family's builders for one agent type; the
+  // flags add optional operations.
+  int populateFSLike(KQAppType app, bool b1, bool b2, bool b3, bool b4, bool b5, bool b6);
+  int populateUnixFSLike(KQAppType app, bool b1);
+  int populateWindowsXPLike(KQAppType app, bool b1);
+  int populateSANVolLike(KQAppType app, bool b1, bool b2, bool b3);
+  int populateTurboNASBkp(KQAppType app);
+  int populateExchangeMBLike(KQAppType app, bool b1, bool b2, bool b3, bool b4, bool b5);
+  int populateExchangeDBLike(KQAppType app, bool b1);
+  int populateBrisvelDBLike(KQAppType app);
+  int populateSharePointLike(KQAppType app, bool b1, bool b2, bool b3, bool b4, bool b5);
+  int populateLotusNotesDBLike(KQAppType app);
+  int populateDBLike(KQAppType app, bool b1);
+  int populateOracleDBLike(KQAppType app, bool b1);
+  int populateDB2Like(KQAppType app);
+  int populateTessaronLike(KQAppType app, bool b1, bool b2, bool b3, bool b4);
+  int populateExchangeArchivingLike(KQAppType app);
+  int populateFSTessaronLike(KQAppType app);
+  int populateReplicationLike(KQAppType app);
+
   // Operation builders. Each writes one operation row for the agent type it is given, then that
   // operation's phase rows; 1 when every row was written, 2 at the first row that could not be
   // (or, for an agent type the builder has no rows for, 2 without writing).

@@ -70,6 +70,29 @@ std::vector<std::string> insertStatements(const std::vector<std::string>& lines)
   return statements;
 }
 
+// The two tables as the job manager keeps them, with the phase rows' foreign key enforced.
+const char* const kSchema =
+    "PRAGMA foreign_keys = ON;"
+    "CREATE TABLE JMOpTable(id INTEGER PRIMARY KEY, appTypeType INT, operation INT, opName TEXT,"
+    " maxInstances INT, numPhases INT);"
+    "CREATE TABLE JMPhase(id INTEGER PRIMARY KEY AUTOINCREMENT, opTableId INT NOT NULL REFERENCES JMOpTable(id),"
+    " phase INT, name TEXT, numTasks INT, startFrom INT, startExec TEXT, restartable INT, restartPhase INT,"
+    " maxRestarts INT, restartInterval INT, controlFrom INT, controlExec TEXT, controlMechanism INT,"
+    " cleanupTimeout INT, preemptable INT, OnPhaseInterruption TEXT, OnInterruptionResume INT, phaseType INT,"
+    " updateTimeout INT, enableTotalRunningTime INT, totalRunningTime INT, killJobIfRunningTimeExpires INT);";
+
+// Runs every INSERT statement of both scripts in dir, operation script first; the number run.
+size_t loadScripts(TestDatabase& db, const std::filesystem::path& dir) {
+  size_t statements = 0;
+  for (const char* script : {"JMOpTable.script", "JMPhaseTable.script"}) {
+    for (const std::string& sql : insertStatements(textStep(readLines(dir / script)))) {
+      EXPECT_NO_THROW(db.exec(sql));
+      ++statements;
+    }
+  }
+  return statements;
+}
+
 }  // namespace
 
 TEST(ScriptsOnSqlite, EveryRowIsAcceptedWithTheForeignKeyEnforced) {
@@ -95,25 +118,9 @@ TEST(ScriptsOnSqlite, EveryRowIsAcceptedWithTheForeignKeyEnforced) {
   }
 
   TestDatabase db;
-  const char* schema =
-      "PRAGMA foreign_keys = ON;"
-      "CREATE TABLE JMOpTable(id INTEGER PRIMARY KEY, appTypeType INT, operation INT, opName TEXT,"
-      " maxInstances INT, numPhases INT);"
-      "CREATE TABLE JMPhase(id INTEGER PRIMARY KEY AUTOINCREMENT, opTableId INT NOT NULL REFERENCES JMOpTable(id),"
-      " phase INT, name TEXT, numTasks INT, startFrom INT, startExec TEXT, restartable INT, restartPhase INT,"
-      " maxRestarts INT, restartInterval INT, controlFrom INT, controlExec TEXT, controlMechanism INT,"
-      " cleanupTimeout INT, preemptable INT, OnPhaseInterruption TEXT, OnInterruptionResume INT, phaseType INT,"
-      " updateTimeout INT, enableTotalRunningTime INT, totalRunningTime INT, killJobIfRunningTimeExpires INT);";
-  ASSERT_NO_THROW(db.exec(schema));
+  ASSERT_NO_THROW(db.exec(kSchema));
 
-  size_t statements = 0;
-  for (const char* script : {"JMOpTable.script", "JMPhaseTable.script"}) {
-    for (const std::string& sql : insertStatements(textStep(readLines(dir.path() / script)))) {
-      EXPECT_NO_THROW(db.exec(sql));
-      ++statements;
-    }
-  }
-  EXPECT_EQ(statements, 2u + 3u);  // 600 operation rows in 2 runs, 1200 phase rows in 3
+  EXPECT_EQ(loadScripts(db, dir.path()), 2u + 3u);  // 600 operation rows in 2 runs, 1200 phase rows in 3
   EXPECT_EQ(db.count("JMOpTable"), kOps);
   EXPECT_EQ(db.count("JMPhase"), kOps * kPhasesPerOp);
 
@@ -122,4 +129,24 @@ TEST(ScriptsOnSqlite, EveryRowIsAcceptedWithTheForeignKeyEnforced) {
   ASSERT_EQ(db.scalar("SELECT COUNT(*)" + lastPhase), "1");
   EXPECT_EQ(db.scalar("SELECT opName" + lastPhase), "Backup ");
   EXPECT_EQ(std::stoll(db.scalar("SELECT phaseType" + lastPhase)), 8589942784LL);
+}
+
+TEST(ScriptsOnSqlite, AFullRunLoadsWithEveryPhaseUnderItsOperation) {
+  TempDir dir;
+  PopulateAppConf().populate(dir.withSlash().c_str(), nullptr);
+
+  TestDatabase db;
+  ASSERT_NO_THROW(db.exec(kSchema));
+  EXPECT_EQ(loadScripts(db, dir.path()), 2u + 13u);
+  EXPECT_EQ(db.count("JMOpTable"), 950);
+  EXPECT_EQ(db.count("JMPhase"), 6183);
+  EXPECT_EQ(db.scalar("SELECT MIN(id) || ' ' || MAX(id) FROM JMOpTable"), "1 950");
+
+  // The phase rows of an operation are the ones written after it and before the next one, so in
+  // insertion order their opTableId never goes back and each equals the latest operation's id.
+  EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM JMPhase p JOIN JMPhase q ON q.id = p.id + 1 WHERE q.opTableId < p.opTableId"),
+            "0");
+  EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM (SELECT opTableId, phase FROM JMPhase GROUP BY opTableId, phase"
+                      " HAVING COUNT(*) > 1)"),
+            "0");
 }
