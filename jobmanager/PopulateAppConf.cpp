@@ -1,6 +1,8 @@
 #include <cstdio>
+#include <string>
 
 #include "jobmanager/PopulationSteps.h"
+#include "jobmanager/ScriptFormat.h"
 #include "jobmanager/populateappconf.h"
 #include "runtime/KQLogMgr.h"
 
@@ -8,6 +10,16 @@ namespace {
 
 void logDriverLine(KQLogMgr* log, const char* message) {
   if (log != nullptr) log->logIt("PopulateAppConf::populate", "Event", "Critical", message, '\n');
+}
+
+// One line naming the scripts that a failed write or close left incomplete.
+void logUnwrittenScripts(KQLogMgr* log, bool phaseWritten, bool opWritten) {
+  if (phaseWritten && opWritten) return;
+  std::string message = "Failed to write Script file ";
+  if (!phaseWritten) message += kJMPhaseScriptName;
+  if (!phaseWritten && !opWritten) message += " and ";
+  if (!opWritten) message += kJMOpScriptName;
+  logDriverLine(log, (message + ".").c_str());
 }
 
 }  // namespace
@@ -44,5 +56,6 @@ void PopulateAppConf::populate(const char* dir, KQLogMgr* log) {
   runPopulationSteps(*this, populationSteps());
 
   closeScriptFile();
+  logUnwrittenScripts(m_logMgr, m_phaseScriptWritten, m_opScriptWritten);
   logDriverLine(m_logMgr, "*****************PopulateAppConf::populate() finished************");
 }

@@ -6,6 +6,7 @@
 
 #include "jobmanager/ScriptFormat.h"
 #include "jobmanager/populateappconf.h"
+#include "platform/KqFile.h"
 
 namespace {
 
@@ -42,10 +43,21 @@ void writeBanner(FILE* f, const char* fileName) {
                 });
 }
 
+// A path longer than the buffer fails rather than being cut to a name that may be another
+// file's.
 FILE* openScript(const char* dir, const char* fileName) {
   char path[2048];
-  snprintf(path, sizeof path, "%s%s", dir, fileName);
-  return fopen(path, "w");
+  int length = snprintf(path, sizeof path, "%s%s", dir, fileName);
+  if (length < 0 || static_cast<size_t>(length) >= sizeof path) return nullptr;
+  return kqfile::createStream(path);
+}
+
+// Closes a script; true when every line written to it reached the file.
+bool finishScript(FILE*& script) {
+  bool written = ferror(script) == 0;
+  if (fclose(script) != 0) written = false;
+  script = nullptr;
+  return written;
 }
 
 }  // namespace
@@ -53,6 +65,8 @@ FILE* openScript(const char* dir, const char* fileName) {
 bool PopulateAppConf::openScriptFile(const char* dir) {
   if (dir == nullptr || *dir == '\0') return false;
 
+  m_phaseScriptWritten = false;
+  m_opScriptWritten = false;
   m_phaseScript = openScript(dir, kJMPhaseScriptName);
   if (m_phaseScript == nullptr) return false;
   CreateJMPhaseScriptFileHeader();
@@ -172,12 +186,10 @@ void PopulateAppConf::closeScriptFile() {
                    "SET NOCOUNT OFF @NL\\",
                    " ",
                });
-    fclose(m_phaseScript);
-    m_phaseScript = nullptr;
+    m_phaseScriptWritten = finishScript(m_phaseScript);
   }
   if (m_opScript != nullptr) {
     writeLines(m_opScript, {"SET NOCOUNT OFF @NL\\", " ", " ", "SET IDENTITY_INSERT JMOpTable OFF ", " "});
-    fclose(m_opScript);
-    m_opScript = nullptr;
+    m_opScriptWritten = finishScript(m_opScript);
   }
 }

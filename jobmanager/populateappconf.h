@@ -25,6 +25,8 @@ class KQ_EXPORT PopulateAppConf {
   int CreateJMPhaseScriptFileHeader();
   int CreateJMOpTableScriptFileHeader();
   void closeScriptFile();
+  // True when both scripts of the last opening were written whole, footers included, and closed.
+  bool scriptsWritten() const { return m_phaseScriptWritten && m_opScriptWritten; }
 
   // Agent entries (AgentEntries.cpp), in the order the population steps run them. Each calls the
   // builders of its agent types, directly or through a family dispatcher, and stops at the
@@ -293,4 +295,6 @@ class KQ_EXPORT PopulateAppConf {
   FILE* m_phaseScript = nullptr;  // JMPhaseTable.script while open
   FILE* m_opScript = nullptr;     // JMOpTable.script while open
   KQLogMgr* m_logMgr = nullptr;   // the host's; may be none
+  bool m_phaseScriptWritten = false;  // JMPhaseTable.script closed with every line in it
+  bool m_opScriptWritten = false;     // JMOpTable.script closed with every line in it
 };

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/DBtable.h"
+#include "platform/EvLogFiles.h"
 #include "platform/KQPlatformInfo.h"
 
 namespace {
@@ -36,9 +37,8 @@ void log_error(const char* file, int line, const char* format, ...) {
   std::strftime(stamp, sizeof stamp, "%Y/%m/%d %H:%M:%S", &local);
   auto thread = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(reinterpret_cast<void*>(pthread_self())));
 
-  FILE* out = std::fopen(path.c_str(), "a+");
-  if (out == nullptr) return;
-  std::fprintf(out, "%s %d %u %s:%d %s\n", stamp, static_cast<int>(getpid()), thread, file != nullptr ? file : "",
-               line, message);
-  std::fclose(out);
+  char head[96];
+  std::snprintf(head, sizeof head, "%s %d %u ", stamp, static_cast<int>(getpid()), thread);
+  evfiles::appendToFile(path, head + std::string(file != nullptr ? file : "") + ":" + std::to_string(line) + " " +
+                                  message + "\n");
 }

@@ -52,10 +52,7 @@ bool parseTimestamp(const char* text, DB_DATETIME& ts) {
       scale /= 10;
     }
   }
-  if (*rest != '\0' || year < SHRT_MIN || year > SHRT_MAX || month > 12 || day > 31 || hour > 23 ||
-      minute > 59 || second > 61) {
-    return false;
-  }
+  if (*rest != '\0' || !dbTimestampIsValid(year, month, day, hour, minute, second, fraction)) return false;
   tagTIMESTAMP_STRUCT value{static_cast<int16_t>(year), static_cast<uint16_t>(month), static_cast<uint16_t>(day),
                             static_cast<uint16_t>(hour), static_cast<uint16_t>(minute),
                             static_cast<uint16_t>(second), fraction};
@@ -64,6 +61,15 @@ bool parseTimestamp(const char* text, DB_DATETIME& ts) {
 }
 
 }  // namespace
+
+bool dbTimestampIsValid(int year, unsigned month, unsigned day, unsigned hour, unsigned minute, unsigned second,
+                        unsigned fraction) {
+  static constexpr unsigned kDaysInMonth[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1) return false;
+  bool leapYear = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+  unsigned lastDay = kDaysInMonth[month - 1] + (month == 2 && leapYear ? 1 : 0);
+  return day <= lastDay && hour <= 23 && minute <= 59 && second <= 59 && fraction <= 999999999;
+}
 
 std::string dbTimestampText(int year, unsigned month, unsigned day, unsigned hour, unsigned minute, unsigned second,
                             unsigned fraction) {
@@ -223,9 +229,31 @@ int DBrowLayout::readRow(sqlite3_stmt* stmt, void* row, long long* indicators, s
   return DB_OK;
 }
 
-int DBrowLayout::bindColumn(sqlite3_stmt* stmt, int index, const void* row, size_t c) const {
+int DBrowLayout::bindColumn(sqlite3_stmt* stmt, int index, const void* row, size_t c, std::string& why) const {
   const DBcolumn& column = m_columns[c];
   const char* member = static_cast<const char*>(row) + column.offset;
+  int rc = SQLITE_OK;
+  if (column.token == 't') {
+    const DB_DATETIME* ts = reinterpret_cast<const DB_DATETIME*>(member);
+    if (ts->year == 0 && ts->month == 0 && ts->day == 0) {
+      rc = sqlite3_bind_null(stmt, index);  // a cleared timestamp (no date) goes in as NULL
+    } else if (!dbTimestampIsValid(ts->year, ts->month, ts->day, ts->hour, ts->minute, ts->second, ts->fraction)) {
+      // Never stored: the reader would refuse it and stop every later read of the table there.
+      why = "column " + column.name + " is not a timestamp";
+      return DB_ERR_VALUE_RANGE;
+    } else {
+      rc = dbBindValue(stmt, index, DBvalue(dbTimestampText(ts->year, ts->month, ts->day, ts->hour, ts->minute,
+                                                              ts->second, ts->fraction)));
+    }
+  } else {
+    rc = bindMember(stmt, index, column, member);
+  }
+  if (rc == SQLITE_OK) return DB_OK;
+  why = sqlite3_errstr(rc);
+  return dbSqliteResult(rc);
+}
+
+int DBrowLayout::bindMember(sqlite3_stmt* stmt, int index, const DBcolumn& column, const char* member) {
   switch (column.token) {
     case 'i': {
       int value;
@@ -242,13 +270,6 @@ int DBrowLayout::bindColumn(sqlite3_stmt* stmt, int index, const void* row, size
       float value;
       std::memcpy(&value, member, sizeof value);
       return sqlite3_bind_double(stmt, index, static_cast<double>(value));
-    }
-    case 't': {
-      const DB_DATETIME* ts = reinterpret_cast<const DB_DATETIME*>(member);
-      // A cleared timestamp (no date) goes in as NULL.
-      if (ts->year == 0 && ts->month == 0 && ts->day == 0) return sqlite3_bind_null(stmt, index);
-      return dbBindValue(stmt, index, DBvalue(dbTimestampText(ts->year, ts->month, ts->day, ts->hour, ts->minute,
-                                                                 ts->second, ts->fraction)));
     }
     default: {  // s, u
       if (column.bufferSize > 0) {

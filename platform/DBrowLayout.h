@@ -8,6 +8,12 @@
 #include <string>
 #include <vector>
 
+// A timestamp the database can hold: a real date of the years 1 to 9999, a time from 00:00:00
+// to 23:59:59 and a fraction of at most 999999999 nanoseconds. Values are checked by this one
+// rule when they are bound and when they are read back.
+bool dbTimestampIsValid(int year, unsigned month, unsigned day, unsigned hour, unsigned minute, unsigned second,
+                        unsigned fraction);
+
 // Timestamps travel as "YYYY-MM-DD hh:mm:ss", with ".fffffffff" when the fraction is set.
 std::string dbTimestampText(int year, unsigned month, unsigned day, unsigned hour, unsigned minute, unsigned second,
                             unsigned fraction);
@@ -33,9 +39,13 @@ class DBrowLayout {
   // when given, get -1 for NULL, else the value's full length in bytes.
   int readRow(sqlite3_stmt* stmt, void* row, long long* indicators, std::string& why) const;
   // Binds column c of the structure to parameter index; a fixed text is read no further than
-  // its buffer.
-  int bindColumn(sqlite3_stmt* stmt, int index, const void* row, size_t column) const;
+  // its buffer and a cleared timestamp goes in as NULL. DB_OK, DB_ERR_VALUE_RANGE for a
+  // timestamp that is not one (see dbTimestampIsValid), or the SQLite failure.
+  int bindColumn(sqlite3_stmt* stmt, int index, const void* row, size_t column, std::string& why) const;
 
  private:
+  // The SQLite result of binding one number or text member.
+  static int bindMember(sqlite3_stmt* stmt, int index, const DBcolumn& column, const char* member);
+
   std::vector<DBcolumn> m_columns;
 };

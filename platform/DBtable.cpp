@@ -45,23 +45,29 @@ bool parseValuesClause(const std::string& text, std::vector<DBvalue>& values, st
   }
 }
 
-bool inputValue(const KQDBDataTypeBase* input, DBvalue& value) {
+// DB_OK with the input's value; DB_ERR_VALUE_RANGE for a timestamp that is not one, which is
+// never passed on; DB_ERR_MISSING_INPUT for a value of unknown type.
+int inputValue(const KQDBDataTypeBase* input, DBvalue& value, std::string& why) {
   if (input->isInternalNull()) {
     value = std::monostate{};
-    return true;
+    return DB_OK;
   }
   // The type code tells the value class (one class per code).
   switch (input->getDataType()) {
-    case 1: value = static_cast<long long>(static_cast<const KQDBInt*>(input)->getValue()); return true;
-    case 2: value = static_cast<double>(static_cast<const KQDBFloat*>(input)->getValue()); return true;
-    case 4: value = static_cast<const KQDBInt64*>(input)->getValue(); return true;
+    case 1: value = static_cast<long long>(static_cast<const KQDBInt*>(input)->getValue()); return DB_OK;
+    case 2: value = static_cast<double>(static_cast<const KQDBFloat*>(input)->getValue()); return DB_OK;
+    case 4: value = static_cast<const KQDBInt64*>(input)->getValue(); return DB_OK;
     case 5: {
       const KQTIMESTAMP_STRUCT& ts = static_cast<const KQDB_datetime*>(input)->getValue();
+      if (!dbTimestampIsValid(ts.year, ts.month, ts.day, ts.hour, ts.minute, ts.second, ts.fraction)) {
+        why = "timestamp input is not a timestamp";
+        return DB_ERR_VALUE_RANGE;
+      }
       value = dbTimestampText(ts.year, ts.month, ts.day, ts.hour, ts.minute, ts.second, ts.fraction);
-      return true;
+      return DB_OK;
     }
-    case 6: value = static_cast<const KQDB_string*>(input)->getValue(); return true;
-    default: return false;
+    case 6: value = static_cast<const KQDB_string*>(input)->getValue(); return DB_OK;
+    default: why = "input of unknown type"; return DB_ERR_MISSING_INPUT;
   }
 }
 
@@ -215,7 +221,7 @@ int DBtable::buildProcedure(DBstmtPtr& stmt) {
   if (m_inputsBound) {
     for (const KQDBDataTypeBase* input : m_boundInputs) {
       DBvalue value;
-      if (!inputValue(input, value)) return fail(DB_ERR_MISSING_INPUT, "input of unknown type");
+      if (int rc = inputValue(input, value, why); rc != DB_OK) return fail(rc, why);
       inputs.push_back(std::move(value));
     }
   } else if (m_callResult != DB_OK) {
@@ -353,8 +359,8 @@ int DBtable::rowInsert(bool writeIdentity) {
   DBstmtPtr stmt;
   if (int rc = dbPrepare(db(), sql, stmt, why); rc != DB_OK) return fail(rc, why);
   for (size_t k = 0; k < bound.size(); ++k) {
-    if (int rc = m_layout.bindColumn(stmt.get(), static_cast<int>(k) + 1, m_row, bound[k]); rc != SQLITE_OK) {
-      return fail(dbSqliteResult(rc), sqlite3_errstr(rc));
+    if (int rc = m_layout.bindColumn(stmt.get(), static_cast<int>(k) + 1, m_row, bound[k], why); rc != DB_OK) {
+      return fail(rc, why);
     }
   }
   int step = sqlite3_step(stmt.get());

@@ -55,10 +55,23 @@ class EvEvent : public EvDebug {
 
   // Argument operators: each appends one argument (long as tag 9, unsigned long as tag 10, both
   // converted to little-endian first; a text as tag 11) and returns the event, so calls chain.
-  // Only declared here: they are defined by the system library that uses them.
-  EvEvent& operator<<(long value);
-  EvEvent& operator<<(unsigned long value);
-  EvEvent& operator<<(const char* text);
+  // Defined here, so that every program that includes this header can use them.
+  EvEvent& operator<<(long value) {
+    std::int64_t copy = value;
+    littleEndianLongLong(copy);
+    addArgument(&copy, kSigned64);
+    return *this;
+  }
+  EvEvent& operator<<(unsigned long value) {
+    std::uint64_t copy = value;
+    ulittleEndianLongLong(copy);
+    addArgument(&copy, kUnsigned64);
+    return *this;
+  }
+  EvEvent& operator<<(const char* text) {
+    addArgument(text, kText);
+    return *this;
+  }
 
  private:
   struct Argument {

@@ -1,12 +1,12 @@
 #include "platform/EvLogFiles.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <ctime>
 
 #include "platform/KQPlatformInfo.h"
+#include "platform/KqFile.h"
 
 namespace evfiles {
 
@@ -34,7 +34,7 @@ std::string lineStamp() {
 }
 
 bool appendToFile(const std::string& path, const std::string& text) {
-  int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0640);
+  int fd = kqfile::openForAppend(path.c_str());
   if (fd < 0) return false;
   const char* data = text.data();
   std::size_t left = text.size();

@@ -21,8 +21,8 @@ bool isPlainFileName(const char* name);
 std::string lineStamp();
 
 // Appends text to the file with one write, so lines of several threads or processes never
-// interleave. The log directories are shared (the default one is /tmp): a symbolic link planted
-// at the path is never followed. False when the file cannot be opened or written.
+// interleave. The file is opened as every log file is (see KqFile.h). False when it cannot be
+// opened or written.
 bool appendToFile(const std::string& path, const std::string& text);
 
 }  // namespace evfiles

@@ -3,6 +3,7 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "platform/KqFile.h"
 #include "runtime/InstanceLog.h"
 #include "runtime/KQProcessInfo.h"
 #include "runtime/LogFile.h"
@@ -96,7 +97,7 @@ void KQSimEvMgr::logIt(const char* function, const char* severity, const char* m
   if (logPath_.empty()) return;
   int pid = static_cast<int>(GetCurrentProcessId());
   int tid = static_cast<int>(GetCurrentThreadId());
-  FILE* file = openLogFileForAppend(logPath_.c_str());
+  FILE* file = kqfile::openStreamForAppend(logPath_.c_str());
   if (file == nullptr) return;
   std::string hostName = machineHostName();
   const char* host = hostName.c_str();

@@ -5,13 +5,9 @@
 
 // Pieces every log manager of the system shares.
 
-// Opens a log file for appending the way every log manager of the system does. The log
-// directories are shared (the default one is /tmp), so a symbolic link planted at the path is
-// never followed: it counts as a file that cannot be opened. Returns null when it cannot open.
-FILE* openLogFileForAppend(const char* path);
-
-// Opens logPath for appending; when it cannot, replaces logPath for good by fallbackPath and
-// opens that instead. Null when neither opens.
+// Opens logPath for appending (as every log file is opened, see platform/KqFile.h); when it
+// cannot, replaces logPath for good by fallbackPath and opens that instead. Null when neither
+// opens.
 FILE* openLogFileOrFallback(std::string& logPath, const std::string& fallbackPath);
 
 // A directory or file name given by a caller counts only when it is neither null nor empty.

@@ -29,12 +29,6 @@ int fail(const std::string& message) {
   return 1;
 }
 
-// A script counts as written only when populate replaced it during this run.
-bool writtenSince(const fs::path& file, const fs::file_time_type& start) {
-  std::error_code ec;
-  return fs::is_regular_file(file, ec) && fs::last_write_time(file, ec) >= start && !ec;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -55,18 +49,20 @@ int main(int argc, char** argv) {
   if (dir.back() != '/') dir += '/';
   const fs::path phaseScript = dir + kJMPhaseScriptName;
   const fs::path opScript = dir + kJMOpScriptName;
-  const auto start = fs::file_time_type::clock::now() - std::chrono::seconds(1);
 
   std::string logPath;
+  bool written = false;
   {
     KQLogMgr log;
     PopulateAppConf generator;
     generator.populate(dir.c_str(), &log);
+    written = generator.scriptsWritten();
     logPath = log.getEventFile();
   }
 
-  if (!writtenSince(phaseScript, start) || !writtenSince(opScript, start))
-    return fail("cannot create the scripts in " + dir);
+  // Scripts that could not be created or were left incomplete (a full disk) are no result.
+  if (!written)
+    return fail("cannot write the scripts in " + dir + " (see " + (logPath.empty() ? "no log" : logPath) + ")");
   printf("%s\n%s\n", opScript.c_str(), phaseScript.c_str());
   printf("log: %s\n", logPath.empty() ? "(none could be opened)" : logPath.c_str());
   return 0;

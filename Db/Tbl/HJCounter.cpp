@@ -1,11 +1,11 @@
 #include "Db/Tbl/HJCounter.h"
 
-#include "platform/KqString.h"
+#include "Db/KQRowText.h"
 
 HJCounter_t& HJCounter_t::operator=(const HJCounter_t& other) {
   if (this == &other) return *this;
   id = other.id;
-  kqstrcpy(name, other.name, sizeof name);
+  kqCopyRowText(name, other.name);
   next_h = other.next_h;
   next_l = other.next_l;
   return *this;

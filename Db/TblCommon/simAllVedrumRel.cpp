@@ -1,11 +1,11 @@
 #include "Db/TblCommon/simAllVedrumRel.h"
 
-#include "platform/KqString.h"
+#include "Db/KQRowText.h"
 
 SimAllVedrumRel_t& SimAllVedrumRel_t::operator=(const SimAllVedrumRel_t& other) {
   if (this == &other) return *this;
   id = other.id;
-  kqstrcpy(release, other.release, sizeof release);
+  kqCopyRowText(release, other.release);
   buildNum = other.buildNum;
   return *this;
 }

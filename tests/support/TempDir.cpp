@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -17,6 +18,18 @@ TempDir::TempDir() {
 TempDir::~TempDir() {
   std::error_code ec;
   std::filesystem::remove_all(path_, ec);
+}
+
+std::string makeDirectoryOfLength(const std::filesystem::path& base, std::size_t length) {
+  std::string path = base.string();
+  while (path.size() + 1 < length) {
+    std::size_t left = length - 1 - path.size();  // for "/" + name pieces
+    std::size_t name = std::min<std::size_t>(200, left - 1);
+    if (left - (name + 1) == 1) --name;  // never leave room for a "/" alone
+    path += "/" + std::string(name, 'd');
+    std::filesystem::create_directory(path);
+  }
+  return path + "/";
 }
 
 std::string readFile(const std::filesystem::path& file) {

@@ -19,6 +19,10 @@ class TempDir {
   std::filesystem::path path_;
 };
 
+// Creates directories nested below base so that their path with a final "/" is exactly length
+// characters long, and returns that path (with the "/").
+std::string makeDirectoryOfLength(const std::filesystem::path& base, std::size_t length);
+
 std::string readFile(const std::filesystem::path& file);
 // The file's lines without their line feeds.
 std::vector<std::string> readLines(const std::filesystem::path& file);

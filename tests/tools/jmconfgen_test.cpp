@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
+#include "support/SetAsideFile.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -62,4 +67,67 @@ TEST(Jmconfgen, RefusesBadArgumentsWithOneLineOnStderr) {
   ToolRun help = runTool("--help", scratch);
   EXPECT_EQ(help.status, 0);
   EXPECT_NE(help.out.find("usage: jmconfgen OUTDIR"), std::string::npos);
+}
+
+namespace {
+
+const std::filesystem::path kToolLog = "/tmp/DOVedareZizizAzeziRovuri.log";
+
+// The lines of the tool's log that say a script was not written.
+std::vector<std::string> writeFailures() {
+  std::vector<std::string> found;
+  for (const std::string& line : readLines(kToolLog))
+    if (line.find(" PopulateAppConf::populate Event Critical Failed to write Script file ") != std::string::npos)
+      found.push_back(line);
+  return found;
+}
+
+// A 4 KiB tmpfs: room for less than both scripts.
+class TinyDisk {
+ public:
+  explicit TinyDisk(const std::filesystem::path& at) : at_(at) {
+    std::filesystem::create_directory(at_);
+    mounted_ = mount("tmpfs", at_.c_str(), "tmpfs", 0, "size=4k") == 0;
+    error_ = mounted_ ? "" : std::strerror(errno);
+  }
+  ~TinyDisk() {
+    if (mounted_) umount2(at_.c_str(), MNT_DETACH);
+  }
+  bool mounted() const { return mounted_; }
+  const std::string& error() const { return error_; }
+
+ private:
+  std::filesystem::path at_;
+  bool mounted_ = false;
+  std::string error_;
+};
+
+}  // namespace
+
+TEST(Jmconfgen, AFullDiskIsAFailureOnStderrAndInTheLog) {
+  TempDir scratch;
+  TinyDisk disk(scratch.path() / "disk");
+  if (!disk.mounted()) GTEST_SKIP() << "cannot mount a 4 KiB tmpfs here (needs root): " << disk.error();
+  SetAsideFile log(kToolLog);
+
+  ToolRun r = runTool("'" + (scratch.path() / "disk").string() + "'", scratch);
+  EXPECT_NE(r.status, 0);
+  EXPECT_EQ(lineCount(r.err), 1) << r.err;
+  EXPECT_NE(r.err.find("cannot write the scripts"), std::string::npos) << r.err;
+  EXPECT_EQ(r.out, "") << "no path is given as written";
+  EXPECT_EQ(writeFailures().size(), 1u) << readFile(kToolLog);
+}
+
+TEST(Jmconfgen, ADirectoryTooLongForTheScriptPathsWritesNoCutName) {
+  TempDir scratch;
+  // A script path cut at 2047 characters would end in "JMPhaseTabl" or "JMOpTable.s".
+  std::string dir = makeDirectoryOfLength(scratch.path(), 2036);
+  std::ofstream(dir + "JMOpTable.s") << "someone else's\n";
+
+  ToolRun r = runTool("'" + dir + "'", scratch);
+  EXPECT_NE(r.status, 0);
+  EXPECT_EQ(lineCount(r.err), 1) << r.err;
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(readFile(dir + "JMOpTable.s"), "someone else's\n");
+  EXPECT_FALSE(std::filesystem::exists(dir + "JMPhaseTabl"));
 }
