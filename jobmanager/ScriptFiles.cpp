@@ -2,6 +2,7 @@
 // step that runs before the scripts reach the database reads these lines exactly: "//" lines
 // are comments, "@NL" markers become line breaks and a trailing backslash continues a line.
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "jobmanager/ScriptFormat.h"
@@ -45,18 +46,25 @@ void writeBanner(FILE* f, const char* fileName) {
 
 // A path longer than the buffer fails rather than being cut to a name that may be another
 // file's.
-FILE* openScript(const char* dir, const char* fileName) {
+// A run writes thousands of short lines, so the scripts get a larger buffer than a stream's
+// default, which spares most of the write calls.
+FILE* openScript(const char* dir, const char* fileName, std::unique_ptr<char[]>& buffer) {
   char path[2048];
   int length = snprintf(path, sizeof path, "%s%s", dir, fileName);
   if (length < 0 || static_cast<size_t>(length) >= sizeof path) return nullptr;
-  return kqfile::createStream(path);
+  FILE* script = kqfile::createStream(path);
+  if (script == nullptr) return nullptr;
+  buffer = std::make_unique_for_overwrite<char[]>(PopulateAppConf::kScriptBufferSize);
+  setvbuf(script, buffer.get(), _IOFBF, PopulateAppConf::kScriptBufferSize);
+  return script;
 }
 
-// Closes a script; true when every line written to it reached the file.
-bool finishScript(FILE*& script) {
+// Closes a script and frees its buffer; true when every line written to it reached the file.
+bool finishScript(FILE*& script, std::unique_ptr<char[]>& buffer) {
   bool written = ferror(script) == 0;
   if (fclose(script) != 0) written = false;
   script = nullptr;
+  buffer.reset();
   return written;
 }
 
@@ -67,11 +75,11 @@ bool PopulateAppConf::openScriptFile(const char* dir) {
 
   m_phaseScriptWritten = false;
   m_opScriptWritten = false;
-  m_phaseScript = openScript(dir, kJMPhaseScriptName);
+  m_phaseScript = openScript(dir, kJMPhaseScriptName, m_phaseScriptBuffer);
   if (m_phaseScript == nullptr) return false;
   CreateJMPhaseScriptFileHeader();
 
-  m_opScript = openScript(dir, kJMOpScriptName);
+  m_opScript = openScript(dir, kJMOpScriptName, m_opScriptBuffer);
   if (m_opScript == nullptr) return false;
   CreateJMOpTableScriptFileHeader();
   return true;
@@ -186,10 +194,10 @@ void PopulateAppConf::closeScriptFile() {
                    "SET NOCOUNT OFF @NL\\",
                    " ",
                });
-    m_phaseScriptWritten = finishScript(m_phaseScript);
+    m_phaseScriptWritten = finishScript(m_phaseScript, m_phaseScriptBuffer);
   }
   if (m_opScript != nullptr) {
     writeLines(m_opScript, {"SET NOCOUNT OFF @NL\\", " ", " ", "SET IDENTITY_INSERT JMOpTable OFF ", " "});
-    m_opScriptWritten = finishScript(m_opScript);
+    m_opScriptWritten = finishScript(m_opScript, m_opScriptBuffer);
   }
 }

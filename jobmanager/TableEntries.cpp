@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "jobmanager/RowLine.h"
 #include "jobmanager/ScriptFormat.h"
 #include "runtime/KQLogMgr.h"
 
@@ -14,8 +15,23 @@ namespace {
 // Every text of the catalogue fits its field; a longer one is cut rather than overrun it.
 template <size_t N>
 void copyText(char (&field)[N], const char* text, const char* ifNone) {
-  snprintf(field, N, "%s", text != nullptr ? text : ifNone);
+  const char* source = text != nullptr ? text : ifNone;
+  const size_t length = strnlen(source, N - 1);
+  memcpy(field, source, length);
+  field[length] = '\0';
 }
+
+// The longest a line can be: every text field full, every number as long as a 64-bit one
+// ("-9223372036854775808"), the separators, the parentheses and the line feed.
+constexpr std::size_t kMaxNumberLength = 20;
+constexpr std::size_t lineCapacity(std::size_t textFieldSizes, std::size_t texts, std::size_t numbers) {
+  return textFieldSizes + 2 * texts + kMaxNumberLength * numbers + 2 * (texts + numbers - 1) + 3;
+}
+using OpLine = RowLine<lineCapacity(sizeof(JMOpTable_Local_t::opName), 1, 5)>;
+using PhaseLine = RowLine<lineCapacity(sizeof(JMPhase_Local_t::name) + sizeof(JMPhase_Local_t::startExec) +
+                                           sizeof(JMPhase_Local_t::controlExec) +
+                                           sizeof(JMPhase_Local_t::OnPhaseInterruption),
+                                       4, 18)>;
 
 }  // namespace
 
@@ -44,8 +60,14 @@ int OpTableEntry::insert() {
     fputs(" , @NL\\ \n", file_);
   ++n_hjID;
   ++opEntryCounter;
-  fprintf(file_, "(%d, %d, %d, '%s', %d, %d)\n", n_hjID, static_cast<int>(row_.appTypeType),
-          static_cast<int>(row_.operation), row_.opName, row_.maxInstances, row_.numPhases);
+  OpLine()
+      .number(n_hjID)
+      .number(row_.appTypeType)
+      .number(row_.operation)
+      .text(row_.opName)
+      .number(row_.maxInstances)
+      .number(row_.numPhases)
+      .writeTo(file_);
   return 1;
 }
 
@@ -133,12 +155,30 @@ bool PhaseTableEntry::insert() {
     fputs(" , @NL\n", file_);
   ++phaseEntryCounter;
   const JMPhase_Local_t& r = row_;
-  fprintf(file_,
-          "(%d, %d, '%s', %d, %d, '%s', %d, %d, %d, %d, %d, '%s', %d, %d, %d, '%s', %d, %lld, %d, %d, %d, %d)\n",
-          r.opTableId, r.phase, r.name, r.numTasks, static_cast<int>(r.startFrom), r.startExec, r.restartable,
-          r.restartPhase, r.maxRestarts, r.restartInterval, r.controlFrom, r.controlExec, r.controlMechanism,
-          r.cleanupTimeout, r.preemptable, r.OnPhaseInterruption, r.OnInterruptionResume, r.phaseType,
-          r.updateTimeout, r.enableTotalRunningTime, r.totalRunningTime, r.killJobIfRunningTimeExpires);
+  PhaseLine()
+      .number(r.opTableId)
+      .number(r.phase)
+      .text(r.name)
+      .number(r.numTasks)
+      .number(r.startFrom)
+      .text(r.startExec)
+      .number(r.restartable)
+      .number(r.restartPhase)
+      .number(r.maxRestarts)
+      .number(r.restartInterval)
+      .number(r.controlFrom)
+      .text(r.controlExec)
+      .number(r.controlMechanism)
+      .number(r.cleanupTimeout)
+      .number(r.preemptable)
+      .text(r.OnPhaseInterruption)
+      .number(r.OnInterruptionResume)
+      .number(r.phaseType)
+      .number(r.updateTimeout)
+      .number(r.enableTotalRunningTime)
+      .number(r.totalRunningTime)
+      .number(r.killJobIfRunningTimeExpires)
+      .writeTo(file_);
 
   row_.OnPhaseInterruption[0] = '\0';
   row_.OnInterruptionResume = 0;

@@ -1,5 +1,7 @@
 #pragma once
+#include <cstddef>
 #include <cstdio>
+#include <memory>
 
 #include "jobmanager/JMRecords.h"
 #include "jobmanager/TableEntries.h"
@@ -297,4 +299,8 @@ class KQ_EXPORT PopulateAppConf {
   KQLogMgr* m_logMgr = nullptr;   // the host's; may be none
   bool m_phaseScriptWritten = false;  // JMPhaseTable.script closed with every line in it
   bool m_opScriptWritten = false;     // JMOpTable.script closed with every line in it
+  // The open scripts' stream buffers.
+  static constexpr std::size_t kScriptBufferSize = 256 * 1024;
+  std::unique_ptr<char[]> m_phaseScriptBuffer;
+  std::unique_ptr<char[]> m_opScriptBuffer;
 };
