@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
+#include <cstdio>
+
 #include "jobmanager/populateappconf.h"
 #include "runtime/KQLogMgr.h"
 #include "support/ScriptRows.h"
@@ -161,4 +165,44 @@ TEST(TableEntries, InsertWithoutAFileChangesNoCounterAndLogsItsLine) {
   EXPECT_NE(lines[1].find(" PhaseTableEntry::insert Event Critical Failed to insert a row into script file for "
                           "JMPhase table. No script file specified"),
             std::string::npos);
+}
+
+// A row line is the row's fields as "(%d, %d, '%s', ...)" would print them, also at the limits:
+// the smallest numbers, the largest phase type, and every text as long as its field allows.
+TEST(PhaseTableEntry, RowLineAtTheLimitsIsWhatTheRowFormatPrints) {
+  OpenScripts s;
+  const std::string longText(400, 'x');
+  PhaseTableEntry phase(s.gen.m_phaseScript, nullptr);
+  phase.setPhaseInfo(INT_MIN, INT_MAX, longText.c_str());
+  phase.setStartInfo(static_cast<KQStatusFrom>(-7), longText.c_str());
+  phase.setRestartInfo(INT_MIN, true);
+  phase.setMaxRestarts(INT_MAX);
+  phase.setRestartInterval(-1);
+  phase.setControlProcMechanism(UINT_MAX);
+  phase.setOnInterruptionPhase(INT_MIN, INT_MIN, INT_MIN);
+  phase.setOnInterruptionResumePhase(INT_MIN);
+  phase.setPhaseType(LLONG_MIN);
+  phase.setUpdateTimeout(INT_MAX);
+  phase.setTotalRunningTime(INT_MIN);
+  ASSERT_TRUE(phase.insert());
+  phase.setPhaseInfo(0, 0, "");
+  phase.setStartInfo(static_cast<KQStatusFrom>(0), "");
+  phase.setPhaseType(LLONG_MAX);
+  ASSERT_TRUE(phase.insert());
+  s.gen.closeScriptFile();
+
+  const std::string name(255, 'x'), exec(50, 'x');
+  const char* format =
+      "(%d, %d, '%s', %d, %d, '%s', %d, %d, %d, %d, %d, '%s', %d, %d, %d, '%s', %d, %lld, %d, %d, %d, %d)";
+  char first[2048], second[2048];
+  snprintf(first, sizeof first, format, INT_MIN, INT_MAX, name.c_str(), 0, -7, exec.c_str(), 1, INT_MIN, INT_MAX, -1, 0,
+           "", 1, -1, 1, "-2147483648,-2147483648,-2147483648,", INT_MIN, LLONG_MIN, INT_MAX, 0, INT_MIN, 0);
+  snprintf(second, sizeof second, format, 0, 0, "", 0, 0, "", 1, INT_MIN, INT_MAX, -1, 0, "", 1, -1, 1, "", 0, LLONG_MAX,
+           INT_MAX, 0, 21600, 0);
+  const auto lines = readLines(s.dir.path() / "JMPhaseTable.script");
+  ASSERT_GE(lines.size(), 4u);
+  const auto row = std::find(lines.begin(), lines.end(), std::string(first));
+  ASSERT_NE(row, lines.end()) << first;
+  ASSERT_LT(row + 2, lines.end());
+  EXPECT_EQ(*(row + 2), second);
 }
