@@ -2,13 +2,13 @@
 // operation types the builder lists, and nothing for any other.
 #include <gtest/gtest.h>
 
-#include "support/BuilderCalls.h"
+#include "support/BuilderRuns.h"
 
 namespace {
 
-BuilderCall adminJob(int op) { return builderCall("populateAdminJob", &PopulateAppConf::populateAdminJob, op); }
+BuilderCall adminJob(int op) { return call(&PopulateAppConf::populateAdminJob, op); }
 
-WrittenRows run(ScriptDir& s, int op) { return runBuilder(s, adminJob(op)); }
+WrittenRows run(ScriptDir& s, int op) { return written(s, adminJob(op)); }
 
 // The operation types with the number of phases each writes (and declares); all are numbered
 // from 1 on, but for operation 85.
@@ -29,12 +29,12 @@ std::map<int, WrittenRows> writeAll(ScriptDir& s) {
 }
 
 TEST(AdminJob, EachOperationTypeWritesOneCentralServerOperationWithItsPhases) {
-  std::vector<ShapedCall> calls;
+  std::vector<Shape> calls;
   for (const auto& [op, count] : kOperations) {
     const auto phases = op == 85 ? std::vector<int>{1, 2, 3, 4, 6, 7} : phaseNumbers(1, count);
-    calls.push_back({adminJob(op), {1000, op, maxInstancesOf(op), count, phases}});
+    calls.push_back({adminJob(op), 1000, op, count, phases, maxInstancesOf(op)});
   }
-  expectShapesInOrder(calls);
+  expectShapes(calls);
 }
 
 TEST(AdminJob, EveryCallWritesTheSameRowsUnderTheNextId) {
@@ -120,7 +120,7 @@ TEST(AdminJob, TextsAsWritten) {
 
 TEST(AdminJob, OperationTypesOutsideTheTableWriteNothingAndReturn2) {
   ScriptDir s;
-  for (int op : {0, 1, 4, 10, 39, 61, 64, 134, 150}) expectWritesNothing(s, adminJob(op));
+  for (int op : {0, 1, 4, 10, 39, 61, 64, 134, 150}) expectWritesNothing(s, adminJob(op), 2);
   EXPECT_EQ(n_hjID, 0);
 }
 

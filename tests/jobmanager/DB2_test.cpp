@@ -14,10 +14,10 @@ constexpr auto kRst = &PopulateAppConf::populateDB2Rst;
 TEST(DB2, EachAgentTypeWritesOneOperationWithItsPhases) {
   std::vector<Shape> shapes;
   for (int a : {37, 62, 103}) {
-    shapes.push_back({call(kBkp, a), a, 4, 7, phasesOneTo(7)});
+    shapes.push_back({call(kBkp, a), a, 4, 7, phaseNumbers(1, 7)});
     shapes.push_back({call(k3rdPartyBkp, a), a, 18, 1, {1}});
-    shapes.push_back({call(kSnapBkp, a), a, 59, 13, phasesOneTo(13)});
-    shapes.push_back({call(kRst, a), a, 5, 4, phasesOneTo(4)});
+    shapes.push_back({call(kSnapBkp, a), a, 59, 13, phaseNumbers(1, 13)});
+    shapes.push_back({call(kRst, a), a, 5, 4, phaseNumbers(1, 4)});
   }
   expectShapes(shapes);
 }

@@ -6,9 +6,7 @@
 namespace {
 
 BuilderCall eraseStubs(int operation, int agentType) {
-  return [=](PopulateAppConf& gen) {
-    return gen.populateSelectiveDelete(static_cast<KQOpType>(operation), static_cast<KQAppType>(agentType));
-  };
+  return call<KQOpType, KQAppType>(&PopulateAppConf::populateSelectiveDelete, operation, agentType);
 }
 
 // The agent types of the selective-delete entry, in its order, and one it never passes.
@@ -31,7 +29,7 @@ void expectAdminJobRestarts(const WrittenRows& w) {
 TEST(Erase, EraseStubsWritesSixPhasesForAnyAgentType) {
   std::vector<Shape> shapes;
   for (int agentType : kEraseStubsAgentTypes)
-    shapes.push_back({eraseStubs(38, agentType), agentType, 38, 6, phasesOneTo(6)});
+    shapes.push_back({eraseStubs(38, agentType), agentType, 38, 6, phaseNumbers(1, 6)});
   expectShapes(shapes);
 
   ScriptDir s;
@@ -80,7 +78,8 @@ TEST(Erase, BrowseAndDeleteIsTheSameForAnyAgentType) {
   std::vector<Shape> shapes;
   std::vector<Differs> cases;
   for (int agentType : agentTypes) {
-    shapes.push_back({call(&PopulateAppConf::populateBrowseAndDelete, agentType), agentType, 44, 3, phasesOneTo(3)});
+    shapes.push_back(
+        {call(&PopulateAppConf::populateBrowseAndDelete, agentType), agentType, 44, 3, phaseNumbers(1, 3)});
     cases.push_back({agentType, {}});
   }
   expectShapes(shapes);

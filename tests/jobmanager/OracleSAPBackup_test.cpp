@@ -16,13 +16,13 @@ const int kSAP[] = {61, 79, 135};
 
 TEST(OracleSAPBackup, EachAgentTypeWritesItsPhasesUnderTheNumberItDeclares) {
   std::vector<Shape> shapes;
-  for (int a : {2, 22, 23, 61, 79, 80, 135}) shapes.push_back({call(kBkp, a), a, 4, 7, phasesOneTo(7)});
-  for (int a : kOracle) shapes.push_back({call(kSnapBkp, a), a, 59, 14, phasesOneTo(14)});
-  for (int a : kSAP) shapes.push_back({call(kSnapBkp, a), a, 59, 12, phasesOneTo(12)});
+  for (int a : {2, 22, 23, 61, 79, 80, 135}) shapes.push_back({call(kBkp, a), a, 4, 7, phaseNumbers(1, 7)});
+  for (int a : kOracle) shapes.push_back({call(kSnapBkp, a), a, 59, 14, phaseNumbers(1, 14)});
+  for (int a : kSAP) shapes.push_back({call(kSnapBkp, a), a, 59, 12, phaseNumbers(1, 12)});
   // The Oracle agents declare one phase and write two.
   for (int a : kOracle) shapes.push_back({call(k3rdPartyBkp, a), a, 18, 1, {1, 2}});
   for (int a : kSAP) shapes.push_back({call(k3rdPartyBkp, a), a, 18, 1, {1}});
-  for (int a : {61, 79, 2, 22, 23, 80}) shapes.push_back({call(k3rdPartySnapBkp, a), a, 65, 7, phasesOneTo(7)});
+  for (int a : {61, 79, 2, 22, 23, 80}) shapes.push_back({call(k3rdPartySnapBkp, a), a, 65, 7, phaseNumbers(1, 7)});
   expectShapes(shapes);
 }
 

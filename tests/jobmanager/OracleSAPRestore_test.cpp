@@ -13,14 +13,14 @@ constexpr auto kArchivingRst = &PopulateAppConf::populateOracleArchivingRst;
 
 TEST(OracleSAPRestore, EachCallWritesOneOperationWithItsPhases) {
   std::vector<Shape> shapes;
-  for (int a : {2, 22, 23, 80}) shapes.push_back({call(kRst, a), a, 5, 5, phasesOneTo(5)});
-  shapes.push_back({call(kSAPRst, 61, 5), 61, 5, 3, phasesOneTo(3)});
-  shapes.push_back({call(kSAPRst, 79, 5), 79, 5, 3, phasesOneTo(3)});
-  shapes.push_back({call(kSAPRst, 135, 5), 135, 5, 3, phasesOneTo(3)});
-  shapes.push_back({call(kSAPRst, 135, 105), 135, 105, 3, phasesOneTo(3)});
+  for (int a : {2, 22, 23, 80}) shapes.push_back({call(kRst, a), a, 5, 5, phaseNumbers(1, 5)});
+  shapes.push_back({call(kSAPRst, 61, 5), 61, 5, 3, phaseNumbers(1, 3)});
+  shapes.push_back({call(kSAPRst, 79, 5), 79, 5, 3, phaseNumbers(1, 3)});
+  shapes.push_back({call(kSAPRst, 135, 5), 135, 5, 3, phaseNumbers(1, 3)});
+  shapes.push_back({call(kSAPRst, 135, 105), 135, 105, 3, phaseNumbers(1, 3)});
   for (int a : {22, 80}) {
-    shapes.push_back({call(kArchivingBkp, a), a, 98, 6, phasesOneTo(6)});
-    shapes.push_back({call(kArchivingRst, a), a, 102, 4, phasesOneTo(4)});
+    shapes.push_back({call(kArchivingBkp, a), a, 98, 6, phaseNumbers(1, 6)});
+    shapes.push_back({call(kArchivingRst, a), a, 102, 4, phaseNumbers(1, 4)});
   }
   expectShapes(shapes);
 }

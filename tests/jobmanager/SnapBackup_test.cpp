@@ -5,15 +5,15 @@
 #include <span>
 #include <vector>
 
-#include "support/BuilderChecks.h"
+#include "support/BuilderRuns.h"
 
 namespace {
 
 WrittenRows snap(ScriptDir& s, int agentType) {
-  return runBuilder(s, &PopulateAppConf::populateFSSnapBkpLike, agentType);
+  return written(s, call(&PopulateAppConf::populateFSSnapBkpLike, agentType));
 }
 WrittenRows copy(ScriptDir& s, int agentType) {
-  return runBuilder(s, &PopulateAppConf::populateSnapToTapeBkp, agentType);
+  return written(s, call(&PopulateAppConf::populateSnapToTapeBkp, agentType));
 }
 
 std::set<Cell> cells(const char* column, std::initializer_list<int> phases) {
@@ -75,8 +75,8 @@ TEST(SnapBackup, EachAgentTypeWritesOneOperationWithPhasesOneToN) {
   const std::vector<int> copyAgentTypes = agentTypesOf(kCopyGroups);
   ASSERT_EQ(snapAgentTypes.size(), 23u);
   ASSERT_EQ(copyAgentTypes.size(), 44u);
-  expectOneOperationEach(&PopulateAppConf::populateFSSnapBkpLike, snapAgentTypes, {59, 1, 26, 26});
-  expectOneOperationEach(&PopulateAppConf::populateSnapToTapeBkp, copyAgentTypes, {60, 1, 16, 16});
+  expectShapes(shapesOfEach(&PopulateAppConf::populateFSSnapBkpLike, snapAgentTypes, 59, 1, 26));
+  expectShapes(shapesOfEach(&PopulateAppConf::populateSnapToTapeBkp, copyAgentTypes, 60, 1, 16));
 }
 
 TEST(SnapBackup, AgentTypesDifferFromTheUnixFileSystemOnlyInTheirGroupsCells) {
@@ -173,13 +173,17 @@ TEST(BackupCopy, StubbingCarriesBit31OnlyForFileSystemAndArchivingAgents) {
 }
 
 TEST(SnapBackup, AgentTypesOutsideTheTablesWriteNothingAndReturn2) {
-  expectWritesNothingAndReturns2(&PopulateAppConf::populateFSSnapBkpLike, {0, 1, 2, 84});
-  expectWritesNothingAndReturns2(&PopulateAppConf::populateSnapToTapeBkp, {1, 4, 77, 1000});
+  ScriptDir s;
+  for (int agentType : {0, 1, 2, 84})
+    expectWritesNothing(s, call(&PopulateAppConf::populateFSSnapBkpLike, agentType), 2);
+  for (int agentType : {1, 4, 77, 1000})
+    expectWritesNothing(s, call(&PopulateAppConf::populateSnapToTapeBkp, agentType), 2);
+  EXPECT_EQ(n_hjID, 0);
 }
 
 TEST(SnapBackup, WithoutScriptsEachBuilderStopsAtItsFirstRowAndReturns2) {
-  for (Builder call : {&PopulateAppConf::populateFSSnapBkpLike, &PopulateAppConf::populateSnapToTapeBkp})
-    expectStopsAtFirstFailedInsert(call, KQ_APP_NAS);
+  for (AgentBuilder builder : {&PopulateAppConf::populateFSSnapBkpLike, &PopulateAppConf::populateSnapToTapeBkp})
+    expectStopsAtTheFirstFailedInsert(call(builder, KQ_APP_NAS));
 }
 
 }  // namespace
