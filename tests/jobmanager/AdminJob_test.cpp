@@ -37,14 +37,7 @@ TEST(AdminJob, EachOperationTypeWritesOneCentralServerOperationWithItsPhases) {
   expectShapes(calls);
 }
 
-TEST(AdminJob, EveryCallWritesTheSameRowsUnderTheNextId) {
-  ScriptDir s;
-  const WrittenRows first = run(s, 31);
-  const WrittenRows second = run(s, 31);
-  EXPECT_EQ(second.ops.at(0).id, first.ops.at(0).id + 1);
-  EXPECT_EQ(second.ops.at(0).opName, first.ops.at(0).opName);
-  EXPECT_TRUE(differingCells(first.phases, second.phases).empty());
-}
+TEST(AdminJob, EveryCallWritesTheSameRowsUnderTheNextId) { expectSameRowsAgain(adminJob(31)); }
 
 // The last phase of these operations ends with one common step: a control mechanism (time-out
 // 3600000 for 31, 53 and 113, else 1800000) and an update time-out of 3600.

@@ -36,14 +36,9 @@ const Shape kCalls[] = {
 TEST(CentralServerJobs, EachBuilderWritesItsOperationWithItsPhases) { expectShapes(kCalls); }
 
 TEST(CentralServerJobs, EveryCallWritesTheSameRowsUnderTheNextId) {
-  ScriptDir s;
   for (const Shape& c : kCalls) {
     SCOPED_TRACE(c.operation);
-    const WrittenRows first = written(s, c.builder);
-    const WrittenRows second = written(s, c.builder);
-    EXPECT_EQ(second.ops.at(0).id, first.ops.at(0).id + 1);
-    EXPECT_EQ(second.ops.at(0).opName, first.ops.at(0).opName);
-    EXPECT_TRUE(differingCells(first.phases, second.phases).empty());
+    expectSameRowsAgain(c.builder);
   }
 }
 

@@ -28,20 +28,8 @@ TEST(CloudAndVirtualServer, EachBuilderWritesOneOperationWithPhasesOneToNumPhase
 }
 
 TEST(CloudAndVirtualServer, AnyAgentTypeGetsTheSameRowsUnderItsOwnNumber) {
-  for (const Builds& b : kBuilds) {
-    ScriptDir s;
-    const WrittenRows own = written(s, call(b.builder, b.agentType));
-    for (int other : {1, 8, 106, 134, 1000}) {
-      SCOPED_TRACE(other);
-      const WrittenRows w = written(s, call(b.builder, other));
-      ASSERT_EQ(w.ops.size(), 1u);
-      EXPECT_EQ(w.ops[0].agentType, other);
-      EXPECT_EQ(w.ops[0].operation, own.ops[0].operation);
-      EXPECT_EQ(w.ops[0].opName, own.ops[0].opName);
-      EXPECT_EQ(w.ops[0].numPhases, own.ops[0].numPhases);
-      EXPECT_TRUE(differingCells(own.phases, w.phases).empty());
-    }
-  }
+  for (const Builds& b : kBuilds)
+    expectSameRowsForAnyAgentType(b.builder, b.agentType, std::array{1, 8, 106, 134, 1000});
 }
 
 TEST(CloudAndVirtualServer, Values) {

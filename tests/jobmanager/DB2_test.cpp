@@ -2,6 +2,8 @@
 // builders write for an agent type outside the DB2 agents.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "support/BuilderRuns.h"
 
 namespace {
@@ -54,18 +56,7 @@ TEST(DB2, DpfBackupRestartsFromTheDiscoveryWithoutResuming) {
 }
 
 TEST(DB2, BackupAndRestoreWriteForAnyAgentTypeWithTheRowsOfDB2) {
-  ScriptDir s;
-  for (auto builder : {kBkp, kRst}) {
-    const WrittenRows db2 = written(s, call(builder, 37));
-    const WrittenRows other = written(s, call(builder, 4));
-    ASSERT_EQ(other.ops.size(), 1u);
-    EXPECT_EQ(other.ops[0].agentType, 4);
-    EXPECT_EQ(other.ops[0].operation, db2.ops.at(0).operation);
-    EXPECT_EQ(other.ops[0].opName, db2.ops.at(0).opName);
-    EXPECT_EQ(other.ops[0].maxInstances, db2.ops.at(0).maxInstances);
-    EXPECT_EQ(other.ops[0].numPhases, db2.ops.at(0).numPhases);
-    EXPECT_TRUE(differingCells(db2.phases, other.phases).empty());
-  }
+  for (auto builder : {kBkp, kRst}) expectSameRowsForAnyAgentType(builder, 37, std::array{4});
 }
 
 TEST(DB2, CommandLineAndSnapBackupWriteNothingOutsideTheDB2AgentsAndReturn2) {

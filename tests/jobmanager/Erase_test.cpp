@@ -76,14 +76,11 @@ TEST(Erase, EraseStubsIsWrittenUnderTheOperationTypeGiven) {
 TEST(Erase, BrowseAndDeleteIsTheSameForAnyAgentType) {
   const int agentTypes[] = {1, 8, 45, 67, 78, 91, 2, 999};
   std::vector<Shape> shapes;
-  std::vector<Differs> cases;
-  for (int agentType : agentTypes) {
+  for (int agentType : agentTypes)
     shapes.push_back(
         {call(&PopulateAppConf::populateBrowseAndDelete, agentType), agentType, 44, 3, phaseNumbers(1, 3)});
-    cases.push_back({agentType, {}});
-  }
   expectShapes(shapes);
-  expectDifferingCells(&PopulateAppConf::populateBrowseAndDelete, 1, cases);
+  expectSamePhaseRows(&PopulateAppConf::populateBrowseAndDelete, 1, agentTypes);
 
   ScriptDir s;
   const WrittenRows w = written(s, call(&PopulateAppConf::populateBrowseAndDelete, 1));

@@ -61,37 +61,25 @@ TEST(FSBackup, EachAgentTypeWritesOneOperationWithPhasesOneToN) {
 const std::set<Cell> kScanAndBackupPrograms = {{4, "exec"}, {7, "exec"}, {8, "exec"}, {9, "exec"}};
 const std::set<Cell> kScanAndBackupFrom = {{4, "from"}, {7, "from"}, {8, "from"}, {9, "from"}};
 
-std::set<Cell> join(std::initializer_list<std::set<Cell>> sets) {
-  std::set<Cell> all;
-  for (const auto& s : sets) all.insert(s.begin(), s.end());
-  return all;
-}
-
-std::set<Cell> rowsAbsentFrom(int first, int last) {
-  std::set<Cell> cells;
-  for (int p = first; p <= last; ++p) cells.insert({p, "row"});
-  return cells;
-}
-
 // Against agent type 1: its own scan and backup programs and start location, the phases it
 // writes, and the other cells its entry names.
 TEST(FSBackup, GenericFileSystemAgentsDifferFromAgentType1OnlyWhereNamed) {
   const Differs cases[] = {
-      {6, join({kScanAndBackupPrograms, rowsAbsentFrom(12, 14)})},
-      {7, join({kScanAndBackupPrograms, rowsAbsentFrom(12, 14)})},
-      {10, join({kScanAndBackupPrograms, rowsAbsentFrom(12, 14)})},
-      {12, join({kScanAndBackupPrograms, rowsAbsentFrom(12, 14)})},
-      {25, join({kScanAndBackupFrom, rowsAbsentFrom(12, 14)})},
-      {40, join({kScanAndBackupFrom, rowsAbsentFrom(12, 14)})},
-      {51, join({kScanAndBackupPrograms, rowsAbsentFrom(12, 14)})},
-      {52, join({kScanAndBackupPrograms, rowsAbsentFrom(12, 14)})},
-      {59, join({kScanAndBackupPrograms, rowsAbsentFrom(15, 15)})},
-      {60, join({kScanAndBackupPrograms, kScanAndBackupFrom, rowsAbsentFrom(13, 14), {{12, "type"}}})},
-      {71, join({kScanAndBackupPrograms, rowsAbsentFrom(12, 14),
+      {6, join({kScanAndBackupPrograms, cellsOf("row", {12, 13, 14})})},
+      {7, join({kScanAndBackupPrograms, cellsOf("row", {12, 13, 14})})},
+      {10, join({kScanAndBackupPrograms, cellsOf("row", {12, 13, 14})})},
+      {12, join({kScanAndBackupPrograms, cellsOf("row", {12, 13, 14})})},
+      {25, join({kScanAndBackupFrom, cellsOf("row", {12, 13, 14})})},
+      {40, join({kScanAndBackupFrom, cellsOf("row", {12, 13, 14})})},
+      {51, join({kScanAndBackupPrograms, cellsOf("row", {12, 13, 14})})},
+      {52, join({kScanAndBackupPrograms, cellsOf("row", {12, 13, 14})})},
+      {59, join({kScanAndBackupPrograms, cellsOf("row", {15})})},
+      {60, join({kScanAndBackupPrograms, kScanAndBackupFrom, cellsOf("row", {13, 14}), {{12, "type"}}})},
+      {71, join({kScanAndBackupPrograms, cellsOf("row", {12, 13, 14}),
                  {{2, "type"}, {11, "type"}, {7, "pre"}, {9, "pre"}}})},
-      {77, join({kScanAndBackupPrograms, rowsAbsentFrom(15, 15)})},
-      {86, join({kScanAndBackupPrograms, rowsAbsentFrom(12, 14)})},
-      {91, join({rowsAbsentFrom(12, 14)})},
+      {77, join({kScanAndBackupPrograms, cellsOf("row", {15})})},
+      {86, join({kScanAndBackupPrograms, cellsOf("row", {12, 13, 14})})},
+      {91, join({cellsOf("row", {12, 13, 14})})},
   };
   expectDifferingCells(&PopulateAppConf::populateFSBkp, 1, cases);
 }

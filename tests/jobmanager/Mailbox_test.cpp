@@ -21,18 +21,6 @@ constexpr AgentBuilder kOnlineCI = &PopulateAppConf::populateEXMBOnlineContentIn
 WrittenRows backup(ScriptDir& s, int agentType) { return written(s, call(kBackup, agentType)); }
 WrittenRows mining(ScriptDir& s, int agentType) { return written(s, call(kMining, agentType)); }
 
-std::set<Cell> rows(std::initializer_list<int> phases) {
-  std::set<Cell> cells;
-  for (int p : phases) cells.insert({p, "row"});
-  return cells;
-}
-
-std::set<Cell> join(std::initializer_list<std::set<Cell>> sets) {
-  std::set<Cell> all;
-  for (const auto& s : sets) all.insert(s.begin(), s.end());
-  return all;
-}
-
 TEST(Mailbox, EachAgentTypeWritesOneOperationWithPhasesOneToNumPhases) {
   expectShapes(shapesOfEach(kBackup, std::array{8, 14}, 4, 1, 13));
   expectShapes(shapesOfEach(kBackup, std::array{35, 44, 55, 46, 78}, 4, 1, 10));
@@ -50,15 +38,15 @@ TEST(Mailbox, BackupAgentTypesDifferFromAgentType8OnlyWhereNamed) {
   const std::set<Cell> phase8ProgramFrom2 = {{8, "from"}, {8, "exec"}};
   const Differs cases[] = {
       {14, phase8Program},
-      {35, join({{{7, "exec"}}, phase8Program, rows({11, 12, 13})})},
-      {44, join({{{7, "exec"}}, phase8Program, rows({11, 12, 13})})},
-      {54, join({phase8Program, {{8, "type"}}, rows({14})})},
-      {55, join({{{7, "exec"}}, phase8Program, rows({11, 12, 13})})},
+      {35, join({{{7, "exec"}}, phase8Program, cellsOf("row", {11, 12, 13})})},
+      {44, join({{{7, "exec"}}, phase8Program, cellsOf("row", {11, 12, 13})})},
+      {54, join({phase8Program, {{8, "type"}}, cellsOf("row", {14})})},
+      {55, join({{{7, "exec"}}, phase8Program, cellsOf("row", {11, 12, 13})})},
       {137, join({{{1, "type"}, {2, "type"}, {3, "type"}, {4, "type"}, {5, "type"}, {7, "type"}, {8, "name"}},
-                  phase8ProgramFrom2, rows({14, 15})})},
-      {139, join({{{7, "type"}, {8, "name"}}, phase8ProgramFrom2, rows({14, 15})})},
-      {46, join({{{7, "exec"}}, phase8ProgramFrom2, rows({11, 12, 13})})},
-      {78, join({{{7, "exec"}, {8, "type"}}, phase8ProgramFrom2, rows({11, 12, 13})})},
+                  phase8ProgramFrom2, cellsOf("row", {14, 15})})},
+      {139, join({{{7, "type"}, {8, "name"}}, phase8ProgramFrom2, cellsOf("row", {14, 15})})},
+      {46, join({{{7, "exec"}}, phase8ProgramFrom2, cellsOf("row", {11, 12, 13})})},
+      {78, join({{{7, "exec"}, {8, "type"}}, phase8ProgramFrom2, cellsOf("row", {11, 12, 13})})},
   };
   expectDifferingCells(kBackup, 8, cases);
 }

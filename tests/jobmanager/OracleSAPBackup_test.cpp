@@ -2,6 +2,8 @@
 // and the agent types they refuse.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "support/BuilderRuns.h"
 
 namespace {
@@ -91,12 +93,7 @@ TEST(OracleSAPBackup, SapThirdPartyBackupIsTheOracleFirstPhaseWithItsOwnType) {
 }
 
 TEST(OracleSAPBackup, ThirdPartySnapBackupWritesTheSameRowsForEveryListedAgentType) {
-  ScriptDir s;
-  const WrittenRows base = written(s, call(k3rdPartySnapBkp, 61));
-  for (int a : {79, 2, 22, 23, 80}) {
-    SCOPED_TRACE(a);
-    EXPECT_TRUE(differingCells(base.phases, written(s, call(k3rdPartySnapBkp, a)).phases).empty());
-  }
+  expectSamePhaseRows(k3rdPartySnapBkp, 61, std::array{79, 2, 22, 23, 80});
 }
 
 TEST(OracleSAPBackup, AgentTypesOutsideTheTablesWriteNothingAndReturn2) {

@@ -2,6 +2,8 @@
 // operation types, and the agent types the archiving builders pass over.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "support/BuilderRuns.h"
 
 namespace {
@@ -26,13 +28,9 @@ TEST(OracleSAPRestore, EachCallWritesOneOperationWithItsPhases) {
 }
 
 TEST(OracleSAPRestore, OracleAgentTypesShareTheirPhaseRows) {
-  ScriptDir s;
-  const WrittenRows restore = written(s, call(kRst, 2));
-  for (int a : {22, 23, 80}) EXPECT_TRUE(differingCells(restore.phases, written(s, call(kRst, a)).phases).empty()) << a;
-  EXPECT_TRUE(
-      differingCells(written(s, call(kArchivingBkp, 22)).phases, written(s, call(kArchivingBkp, 80)).phases).empty());
-  EXPECT_TRUE(
-      differingCells(written(s, call(kArchivingRst, 22)).phases, written(s, call(kArchivingRst, 80)).phases).empty());
+  expectSamePhaseRows(kRst, 2, std::array{22, 23, 80});
+  expectSamePhaseRows(kArchivingBkp, 22, std::array{80});
+  expectSamePhaseRows(kArchivingRst, 22, std::array{80});
 }
 
 TEST(OracleSAPRestore, SapAgentTypesRunTheirOwnRestoreProgram) {

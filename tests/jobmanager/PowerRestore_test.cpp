@@ -74,9 +74,7 @@ TEST(PowerRestore, OnlyThePhase2NameVariesByAgentType) {
 }
 
 TEST(PowerRestore, PowerFindAndRetrieveIsTheSameForEveryAgentType) {
-  std::vector<Differs> cases;
-  for (int agentType : withOthers(kPwrSearchAgentTypes, {1000})) cases.push_back({agentType, {}});
-  expectDifferingCells(&PopulateAppConf::populatePwrSearchAndRetrieve, 1, cases);
+  expectSamePhaseRows(&PopulateAppConf::populatePwrSearchAndRetrieve, 1, withOthers(kPwrSearchAgentTypes, {1000}));
 }
 
 TEST(PowerRestore, CentralServerIsAcceptedThoughNoEntryPassesIt) {

@@ -81,13 +81,10 @@ TEST(RecoveryRestore, MediaPredictionIsOnePhaseForAnyAgentType) {
 TEST(RecoveryRestore, SystemRecoveryIsTheSameForAnyAgentType) {
   const int agentTypes[] = {17, 18, 19, 20, 21, 29, 36, 38, 63, 64, 74, 1};
   std::vector<Shape> shapes;
-  std::vector<Differs> cases;
-  for (int agentType : agentTypes) {
+  for (int agentType : agentTypes)
     shapes.push_back({call(&PopulateAppConf::populateUnixSRRestore, agentType), agentType, 48, 3, phaseNumbers(1, 3)});
-    cases.push_back({agentType, {}});
-  }
   expectShapes(shapes);
-  expectDifferingCells(&PopulateAppConf::populateUnixSRRestore, 19, cases);
+  expectSamePhaseRows(&PopulateAppConf::populateUnixSRRestore, 19, agentTypes);
 }
 
 // ---- offline mining restore

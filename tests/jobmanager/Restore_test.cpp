@@ -15,12 +15,7 @@ WrittenRows restore(ScriptDir& s, int agentType) { return written(s, call(kRst, 
 const int kTableAgentTypes[] = {7,  8,  10, 14, 24, 25, 35, 40, 41,  44,  46,  48,  52,
                                 54, 55, 60, 65, 75, 76, 86, 87, 88, 124, 131, 1000};
 
-struct Edited {
-  std::vector<int> agentTypes;
-  std::set<Cell> cells;
-};
-
-const Edited kEdited[] = {
+const DifferAlike kEdited[] = {
     {{45, 56, 57, 58, 66, 73, 82, 83, 89, 90}, {{2, "name"}}},
     {{67, 68}, {{2, "name"}}},
     {{71}, {{2, "exec"}}},  // from 5, as in the table
@@ -35,7 +30,7 @@ const Edited kEdited[] = {
 
 TEST(Restore, EveryListedAgentTypeWritesOneNinePhaseOperation) {
   std::vector<int> all(std::begin(kTableAgentTypes), std::end(kTableAgentTypes));
-  for (const Edited& e : kEdited) all.insert(all.end(), e.agentTypes.begin(), e.agentTypes.end());
+  for (const DifferAlike& e : kEdited) all.insert(all.end(), e.agentTypes.begin(), e.agentTypes.end());
   ASSERT_EQ(all.size(), 62u);
 
   std::vector<Shape> shapes;
@@ -53,10 +48,8 @@ TEST(Restore, MaxInstancesIs1OnlyForTheNamedAgentTypes) {
 }
 
 TEST(Restore, AgentTypesDifferFromTheTableOnlyWhereTheirRulesSay) {
-  std::vector<Differs> cases;
+  std::vector<Differs> cases = casesOf(kEdited);
   for (int agentType : kTableAgentTypes) cases.push_back({agentType, {}});
-  for (const Edited& e : kEdited)
-    for (int agentType : e.agentTypes) cases.push_back({agentType, e.cells});
   expectDifferingCells(kRst, 7, cases);
 }
 

@@ -2,6 +2,8 @@
 // gets, the two shapes of the restore, and the agent types they refuse.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "support/BuilderRuns.h"
 
 namespace {
@@ -101,15 +103,9 @@ TEST(SQLServer, ThirdPartyBackupIsTheSameForTheThreeAgentTypes) {
 }
 
 TEST(SQLServer, SnapBackupWritesForAnyAgentTypeWithTheRowsOf81) {
-  ScriptDir s;
-  const WrittenRows mssql = written(s, call(kMSSQLSnapBkp, 81));
-  const WrittenRows other = written(s, call(kMSSQLSnapBkp, 4));
-  ASSERT_EQ(other.ops.size(), 1u);
-  EXPECT_EQ(other.ops[0].agentType, 4);
-  EXPECT_EQ(other.ops[0].operation, 59);
-  EXPECT_EQ(other.ops[0].opName, mssql.ops.at(0).opName);
-  EXPECT_EQ(other.ops[0].numPhases, 14);
-  EXPECT_TRUE(differingCells(mssql.phases, other.phases).empty());
+  expectSameRowsForAnyAgentType(kMSSQLSnapBkp, 81, std::array{4});
+  const Shape other[] = {{call(kMSSQLSnapBkp, 4), 4, 59, 14, phaseNumbers(1, 14)}};
+  expectShapes(other);
 }
 
 TEST(SQLServer, AgentTypesOutsideTheTablesWriteNothingAndReturn2) {

@@ -36,24 +36,17 @@ TEST(SRMAndDistributed, EachCallOfAFullRunWritesOneOperationWithItsPhases) {
 }
 
 TEST(SRMAndDistributed, SRMAgentsDifferFrom601OnlyInTheirCheckPhase) {
-  struct Case {
-    int agentType;
-    std::set<Cell> cells;
-  };
-  const Case cases[] = {
+  const Differs cases[] = {
       {602, {{2, "name"}, {2, "exec"}, {2, "from"}}},
       {604, {{2, "name"}, {2, "exec"}}},
       {605, {{2, "name"}, {2, "exec"}, {2, "from"}, {2, "pre"}}},
       {606, {{2, "name"}, {2, "exec"}, {2, "from"}, {2, "pre"}}},
       {607, {{2, "name"}, {2, "exec"}, {2, "from"}, {2, "pre"}}},
   };
+  expectDifferingCells(&PopulateAppConf::populateSRMLike, 601, cases);
+
   ScriptDir s;
-  const WrittenRows oracle = written(s, srmLike(601));
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.agentType);
-    EXPECT_EQ(differingCells(oracle.phases, written(s, srmLike(c.agentType)).phases), c.cells);
-  }
-  const auto rows = byPhase(oracle.phases);
+  const auto rows = byPhase(written(s, srmLike(601)).phases);
   for (const auto& [phase, p] : rows) {
     SCOPED_TRACE(phase);
     EXPECT_EQ(p.restartPhase, phase);

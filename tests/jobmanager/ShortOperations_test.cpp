@@ -48,13 +48,9 @@ TEST(ShortOperations, EveryAgentTypeWritesOneOperation) {
 }
 
 TEST(ShortOperations, EveryAgentTypeWritesTheSamePhaseRows) {
-  ScriptDir s;
   for (const Family* f : allFamilies()) {
-    const WrittenRows first = written(s, call(f->call, f->agentTypes.front()));
-    for (int agentType : f->agentTypes) {
-      SCOPED_TRACE(std::string(f->builder) + " " + std::to_string(agentType));
-      EXPECT_TRUE(differingCells(first.phases, written(s, call(f->call, agentType)).phases).empty());
-    }
+    SCOPED_TRACE(f->builder);
+    expectSamePhaseRows(f->call, f->agentTypes.front(), f->agentTypes);
   }
 }
 

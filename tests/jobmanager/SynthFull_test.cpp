@@ -48,16 +48,15 @@ TEST(SynthFull, AgentTypesDifferFromTheirFamilyOnlyWhereNamed) {
   };
   const std::map<int, std::set<Cell>>* differences[] = {&kSynthFull, &kSynthFullForWindows, &kMining};
 
-  ScriptDir s;
   for (int i = 0; i < 3; ++i) {
     const Family& f = kFamilies[i];
-    const WrittenRows base = written(s, call(f.call, f.agentTypes.front()));
+    SCOPED_TRACE(f.builder);
+    std::vector<Differs> cases;
     for (int agentType : f.agentTypes) {
-      SCOPED_TRACE(std::string(f.builder) + " " + std::to_string(agentType));
       const auto named = differences[i]->find(agentType);
-      const std::set<Cell> expected = named == differences[i]->end() ? std::set<Cell>{} : named->second;
-      EXPECT_EQ(differingCells(base.phases, written(s, call(f.call, agentType)).phases), expected);
+      cases.push_back({agentType, named == differences[i]->end() ? std::set<Cell>{} : named->second});
     }
+    expectDifferingCells(f.call, f.agentTypes.front(), cases);
   }
 }
 

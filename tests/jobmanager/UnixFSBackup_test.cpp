@@ -21,12 +21,7 @@ TEST(UnixFSBackup, EachAgentTypeWritesOneOperationWithPhasesOneToN) {
 }
 
 TEST(UnixFSBackup, EveryAgentTypeWritesTheSameBackupRows) {
-  ScriptDir s;
-  const WrittenRows base = backup(s, 17);
-  for (int agentType : kUnixFSAgentTypes) {
-    SCOPED_TRACE(agentType);
-    EXPECT_TRUE(differingCells(base.phases, backup(s, agentType).phases).empty());
-  }
+  expectSamePhaseRows(&PopulateAppConf::populateUnixFSBkp, 17, kUnixFSAgentTypes);
 }
 
 TEST(UnixFSBackup, TwoBackupPhasesAndASiloScanInCapitals) {

@@ -1,6 +1,8 @@
 // The workflow, content-index, information-management and case-manager builders.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "support/BuilderRuns.h"
 
 namespace {
@@ -91,21 +93,11 @@ TEST(Workflow, InformationManagementRestartsAtEachPhaseAndZipKeepsTheAdministrat
 
 // These write the same rows under whatever agent type they are given.
 TEST(Workflow, CaseManagerAndAutoscaleRowsAreTheSameForEveryAgentType) {
-  using Make = BuilderCall (*)(int);
-  const std::pair<Make, int> builders[] = {{refCopy, 137}, {refCopyForFS, 33}, {autoScaling, 33}};
-  ScriptDir s;
-  for (const auto& [make, fullRunAgentType] : builders) {
-    const WrittenRows base = written(s, make(fullRunAgentType));
-    for (int agentType : {139, 29, 1}) {
-      SCOPED_TRACE(base.ops.at(0).opName + ", " + make(agentType).label);
-      const WrittenRows other = written(s, make(agentType));
-      EXPECT_EQ(other.ops.at(0).agentType, agentType);
-      EXPECT_EQ(other.ops.at(0).operation, base.ops.at(0).operation);
-      EXPECT_EQ(other.ops.at(0).opName, base.ops.at(0).opName);
-      EXPECT_EQ(other.ops.at(0).numPhases, base.ops.at(0).numPhases);
-      EXPECT_TRUE(differingCells(base.phases, other.phases).empty());
-    }
-  }
+  const std::pair<AgentBuilder, int> builders[] = {{&PopulateAppConf::populateCaseManagerRefCopy, 137},
+                                                   {&PopulateAppConf::populateCaseManagerRefCopyForFS, 33},
+                                                   {&PopulateAppConf::populateAutoScalingIndexBackup, 33}};
+  for (const auto& [builder, fullRunAgentType] : builders)
+    expectSameRowsForAnyAgentType(builder, fullRunAgentType, std::array{139, 29, 1});
 }
 
 TEST(Workflow, StopsAtTheFirstFailedInsertAndReturns2) {

@@ -55,6 +55,18 @@ void expectShapes(std::span<const Shape> shapes) {
   }
 }
 
+std::set<Cell> cellsOf(const char* column, const std::vector<int>& phases) {
+  std::set<Cell> cells;
+  for (int phase : phases) cells.insert({phase, column});
+  return cells;
+}
+
+std::set<Cell> join(std::initializer_list<std::set<Cell>> sets) {
+  std::set<Cell> all;
+  for (const auto& s : sets) all.insert(s.begin(), s.end());
+  return all;
+}
+
 void expectDifferingCells(AgentBuilder builder, int base, std::span<const Differs> cases) {
   ScriptDir s;
   const WrittenRows rows = written(s, call(builder, base));
@@ -62,6 +74,47 @@ void expectDifferingCells(AgentBuilder builder, int base, std::span<const Differ
     SCOPED_TRACE("agent type " + std::to_string(c.agentType));
     EXPECT_EQ(differingCells(rows.phases, written(s, call(builder, c.agentType)).phases), c.cells);
   }
+}
+
+void expectSamePhaseRows(AgentBuilder builder, int base, std::span<const int> agentTypes) {
+  std::vector<Differs> cases;
+  for (int agentType : agentTypes) cases.push_back({agentType, {}});
+  expectDifferingCells(builder, base, cases);
+}
+
+std::vector<Differs> casesOf(std::span<const DifferAlike> groups) {
+  std::vector<Differs> cases;
+  for (const DifferAlike& g : groups)
+    for (int agentType : g.agentTypes) cases.push_back({agentType, g.cells});
+  return cases;
+}
+
+void expectSameRowsForAnyAgentType(AgentBuilder builder, int own, std::span<const int> others) {
+  ScriptDir s;
+  const WrittenRows base = written(s, call(builder, own));
+  ASSERT_EQ(base.ops.size(), 1u);
+  for (int agentType : others) {
+    SCOPED_TRACE("agent type " + std::to_string(agentType));
+    const WrittenRows w = written(s, call(builder, agentType));
+    ASSERT_EQ(w.ops.size(), 1u);
+    EXPECT_EQ(w.ops[0].agentType, agentType);
+    EXPECT_EQ(w.ops[0].operation, base.ops[0].operation);
+    EXPECT_EQ(w.ops[0].opName, base.ops[0].opName);
+    EXPECT_EQ(w.ops[0].maxInstances, base.ops[0].maxInstances);
+    EXPECT_EQ(w.ops[0].numPhases, base.ops[0].numPhases);
+    EXPECT_TRUE(differingCells(base.phases, w.phases).empty());
+  }
+}
+
+void expectSameRowsAgain(const BuilderCall& builder) {
+  ScriptDir s;
+  const WrittenRows first = written(s, builder);
+  const WrittenRows second = written(s, builder);
+  ASSERT_EQ(first.ops.size(), 1u);
+  ASSERT_EQ(second.ops.size(), 1u);
+  EXPECT_EQ(second.ops[0].id, first.ops[0].id + 1);
+  EXPECT_EQ(second.ops[0].opName, first.ops[0].opName);
+  EXPECT_TRUE(differingCells(first.phases, second.phases).empty());
 }
 
 void expectNotRestartable(const WrittenPhase& row) {

@@ -2,6 +2,7 @@
 // Shared checks of the operation-builder tests: a builder call of any signature, its arguments
 // bound, is run against the scripts of a ScriptDir and judged by the rows it wrote.
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <set>
 #include <span>
@@ -60,6 +61,11 @@ std::vector<Shape> shapesOfEach(AgentBuilder builder, std::span<const int> agent
 // takes the next id, and its phase rows carry that id.
 void expectShapes(std::span<const Shape> shapes);
 
+// The cells of one column in these phases ("row" for phases only one side has).
+std::set<Cell> cellsOf(const char* column, const std::vector<int>& phases);
+// All the cells of the sets.
+std::set<Cell> join(std::initializer_list<std::set<Cell>> sets);
+
 // For a builder that takes an agent type: the phase rows of each case's agent type differ from
 // those of `base` in exactly the cells the case names.
 struct Differs {
@@ -67,6 +73,23 @@ struct Differs {
   std::set<Cell> cells;
 };
 void expectDifferingCells(AgentBuilder builder, int base, std::span<const Differs> cases);
+// The same with no cell differing for any of the agent types.
+void expectSamePhaseRows(AgentBuilder builder, int base, std::span<const int> agentTypes);
+
+// Agent types whose rows all differ from the base's in the same cells, and the cases they make.
+struct DifferAlike {
+  std::vector<int> agentTypes;
+  std::set<Cell> cells;
+};
+std::vector<Differs> casesOf(std::span<const DifferAlike> groups);
+
+// For a builder that writes for any agent type it is given: each of `others` gets the rows of
+// `own` under its own number, with the same operation, name, maxInstances, numPhases and phase
+// rows.
+void expectSameRowsForAnyAgentType(AgentBuilder builder, int own, std::span<const int> others);
+
+// Called twice, the call writes the same rows again under the next id.
+void expectSameRowsAgain(const BuilderCall& builder);
 
 // A phase that is neither restartable nor pre-emptable: the four restart fields and pre are 0.
 void expectNotRestartable(const WrittenPhase& row);
