@@ -148,6 +148,11 @@ struct OperationTable {
   std::span<const AgentRule> rules;
 };
 
+// The table of a builder with a single operation row and no rules.
+constexpr OperationTable oneOperation(const OperationRow& op, std::span<const PhaseRow> phases) {
+  return {std::span(&op, 1), phases, {}};
+}
+
 constexpr bool contains(std::span<const int> agents, int agentType) {
   for (int a : agents)
     if (a == agentType) return true;

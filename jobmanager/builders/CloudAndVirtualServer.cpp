@@ -1,7 +1,5 @@
 // The cloud applications' backup and snap backup and the virtual server's backup. None of them
 // refuses an agent type: each writes its rows under the agent type it is given.
-#include <span>
-
 #include "jobmanager/OperationWriter.h"
 #include "jobmanager/builders/CloudAndVirtualServerTables.h"
 #include "jobmanager/populateappconf.h"
@@ -9,13 +7,12 @@
 namespace cloud_vs_rows {
 namespace {
 
-static_assert(writableInOrder(kCloudConnectorBkpPhases) && writableInOrder(kCloudConnectorSnapBkpPhases) &&
-              writableInOrder(kVirtualServerUvaBkpPhases));
-
-int writeForAgentType(const PopulateAppConf& gen, OperationRow op, std::span<const PhaseRow> phases, int agentType) {
-  op.agentType = agentType;
-  return writeOperation(gen, op, phases);
-}
+constexpr OperationTable kCloudConnectorBkp = oneOperation(kCloudConnectorBkpOperation, kCloudConnectorBkpPhases);
+constexpr OperationTable kCloudConnectorSnapBkp =
+    oneOperation(kCloudConnectorSnapBkpOperation, kCloudConnectorSnapBkpPhases);
+constexpr OperationTable kVirtualServerUvaBkp = oneOperation(kVirtualServerUvaBkpOperation, kVirtualServerUvaBkpPhases);
+static_assert(anyAgentFits(kCloudConnectorBkp) && anyAgentFits(kCloudConnectorSnapBkp) &&
+              anyAgentFits(kVirtualServerUvaBkp));
 
 }  // namespace
 }  // namespace cloud_vs_rows
@@ -23,13 +20,13 @@ int writeForAgentType(const PopulateAppConf& gen, OperationRow op, std::span<con
 using namespace cloud_vs_rows;
 
 int PopulateAppConf::populateCloudConnectorBkp(KQAppType app) {
-  return writeForAgentType(*this, kCloudConnectorBkpOperation, kCloudConnectorBkpPhases, app);
+  return writeAnyAgentOperation(*this, kCloudConnectorBkp, app);
 }
 
 int PopulateAppConf::populateCloudConnectorSnapBkp(KQAppType app) {
-  return writeForAgentType(*this, kCloudConnectorSnapBkpOperation, kCloudConnectorSnapBkpPhases, app);
+  return writeAnyAgentOperation(*this, kCloudConnectorSnapBkp, app);
 }
 
 int PopulateAppConf::populateVirtualServerUvaBkp(KQAppType app) {
-  return writeForAgentType(*this, kVirtualServerUvaBkpOperation, kVirtualServerUvaBkpPhases, app);
+  return writeAnyAgentOperation(*this, kVirtualServerUvaBkp, app);
 }

@@ -10,26 +10,19 @@ constexpr OperationTable kDB2Bkp{kDB2BkpOperations, kDB2BkpPhases, kDB2BkpRules}
 constexpr OperationTable kDB23rdPartyBkp{kDB23rdPartyBkpOperations, kDB23rdPartyBkpPhases, {}};
 constexpr OperationTable kDB2Rst{kDB2RstOperations, kDB2RstPhases, {}};
 constexpr OperationTable kDB2SnapBkp{kDB2SnapBkpOperations, kDB2SnapBkpPhases, kDB2SnapBkpRules};
-static_assert(rulesFit(kDB2Bkp) && rulesFit(kDB23rdPartyBkp) && rulesFit(kDB2Rst) && rulesFit(kDB2SnapBkp));
-
-// The backup and the restore have no agent-type test: an agent type outside the table writes the
-// first listed operation row under its own number, with the table's phase rows.
-int writeForAnyAgentType(const PopulateAppConf& gen, const OperationTable& table, int agentType) {
-  const OperationRow* listed = findOperation(table.operations, agentType);
-  OperationRow row = listed != nullptr ? *listed : table.operations.front();
-  row.agentType = agentType;
-  return writeOperation(gen, row, phasesFor(table, agentType));
-}
+static_assert(anyAgentFits(kDB2Bkp) && rulesFit(kDB23rdPartyBkp) && anyAgentFits(kDB2Rst) && rulesFit(kDB2SnapBkp));
 
 }  // namespace
 }  // namespace db2_rows
 
 using namespace db2_rows;
 
-int PopulateAppConf::populateDB2Bkp(KQAppType app) { return writeForAnyAgentType(*this, kDB2Bkp, app); }
+// The backup and the restore have no agent-type test: an agent type outside the table writes the
+// first listed operation row under its own number, with the table's phase rows.
+int PopulateAppConf::populateDB2Bkp(KQAppType app) { return writeAnyAgentOperation(*this, kDB2Bkp, app); }
 
 int PopulateAppConf::populateDB23rdPartyBkp(KQAppType app) { return writeListedOperation(*this, kDB23rdPartyBkp, app); }
 
 int PopulateAppConf::populateDB2SnapBkpLike(KQAppType app) { return writeListedOperation(*this, kDB2SnapBkp, app); }
 
-int PopulateAppConf::populateDB2Rst(KQAppType app) { return writeForAnyAgentType(*this, kDB2Rst, app); }
+int PopulateAppConf::populateDB2Rst(KQAppType app) { return writeAnyAgentOperation(*this, kDB2Rst, app); }

@@ -24,8 +24,10 @@ static_assert(groupsFit(kDBRst));
 constexpr OperationTable kSQL3rdPartyBkp{kSQL3rdPartyBkpOperations, kSQL3rdPartyBkpPhases, {}};
 constexpr OperationTable kMSSQLBackup{kMSSQLBackupOperations, kMSSQLBackupPhases, {}};
 static_assert(rulesFit(kSQL3rdPartyBkp) && rulesFit(kMSSQLBackup));
-static_assert(writableInOrder(kMSSQLSnapBkpPhases) && writableInOrder(kMSSQLArchivingBkpPhases) &&
-              writableInOrder(kMSSQLArchivingRstPhases));
+// No agent-type test: whatever agent type it is given gets the rows of 81 under its own number.
+constexpr OperationTable kMSSQLSnapBkp = oneOperation(kMSSQLSnapBkpOperation, kMSSQLSnapBkpPhases);
+static_assert(anyAgentFits(kMSSQLSnapBkp));
+static_assert(writableInOrder(kMSSQLArchivingBkpPhases) && writableInOrder(kMSSQLArchivingRstPhases));
 
 }  // namespace
 }  // namespace sql_server_rows
@@ -42,12 +44,7 @@ int PopulateAppConf::populateSQL3rdPartyBkpLike(KQAppType app) {
 
 int PopulateAppConf::populateMSSQLBackup(KQAppType app) { return writeListedOperation(*this, kMSSQLBackup, app); }
 
-// No agent-type test: whatever agent type it is given gets the rows of 81 under its own number.
-int PopulateAppConf::populateMSSQLSnapBkp(KQAppType app) {
-  OperationRow row = kMSSQLSnapBkpOperation;
-  row.agentType = app;
-  return writeOperation(*this, row, kMSSQLSnapBkpPhases);
-}
+int PopulateAppConf::populateMSSQLSnapBkp(KQAppType app) { return writeAnyAgentOperation(*this, kMSSQLSnapBkp, app); }
 
 int PopulateAppConf::populateMSSQLArchivingBkp() {
   return writeOperation(*this, kMSSQLArchivingBkpOperation, kMSSQLArchivingBkpPhases);

@@ -12,14 +12,13 @@ constexpr OperationTable kSysStateRst{kSysStateRstOperations, kSysStateRstPhases
 constexpr OperationTable kFullBuildRst{kFullBuildRstOperations, kFullBuildRstPhases, {}};
 constexpr OperationTable kPreparation{kPreparationOperations, kPreparationPhases, {}};
 static_assert(rulesFit(kSysStateBkp) && rulesFit(kSysStateRst) && rulesFit(kFullBuildRst) && rulesFit(kPreparation));
-static_assert(writableInOrder(kFullBuild371RstPhases) && writableInOrder(kFSQuickRstPhases) &&
-              writableInOrder(kOpenBackupPhases));
+static_assert(writableInOrder(kFullBuild371RstPhases));
 
-// The builders without a guard: the operation row under the agent type given.
-int writeForAgent(const PopulateAppConf& gen, OperationRow op, KQAppType app, std::span<const PhaseRow> phases) {
-  op.agentType = app;
-  return writeOperation(gen, op, phases);
-}
+// The builders without a guard, which write their row under the agent type given.
+constexpr OperationTable kFSQuickRst = oneOperation(kFSQuickRstOperation, kFSQuickRstPhases);
+constexpr OperationTable kOpenBackup = oneOperation(kOpenBackupOperation, kOpenBackupPhases);
+constexpr OperationTable kPellarBackup = oneOperation(kPellarBackupOperation, kOpenBackupPhases);
+static_assert(anyAgentFits(kFSQuickRst) && anyAgentFits(kOpenBackup) && anyAgentFits(kPellarBackup));
 
 }  // namespace
 }  // namespace short_operation_rows
@@ -43,19 +42,14 @@ int PopulateAppConf::populateWin2KFullBuild371Rst(KQAppType app) {
   return writeOperation(*this, op, kFullBuild371RstPhases);
 }
 
-int PopulateAppConf::populateFSQuickRst(KQAppType app) {
-  return writeForAgent(*this, kFSQuickRstOperation, app, kFSQuickRstPhases);
-}
+int PopulateAppConf::populateFSQuickRst(KQAppType app) { return writeAnyAgentOperation(*this, kFSQuickRst, app); }
 
 // The Pellar backup follows the open backup only when every row of the open backup was written.
 int PopulateAppConf::populateOpenBackup(KQAppType app) {
-  if (const int result = writeForAgent(*this, kOpenBackupOperation, app, kOpenBackupPhases); result != 1)
-    return result;
+  if (const int result = writeAnyAgentOperation(*this, kOpenBackup, app); result != 1) return result;
   return populatePellarBackup(app);
 }
 
-int PopulateAppConf::populatePellarBackup(KQAppType app) {
-  return writeForAgent(*this, kPellarBackupOperation, app, kOpenBackupPhases);
-}
+int PopulateAppConf::populatePellarBackup(KQAppType app) { return writeAnyAgentOperation(*this, kPellarBackup, app); }
 
 int PopulateAppConf::populatePreparation(KQAppType app) { return writeListedOperation(*this, kPreparation, app); }

@@ -1,6 +1,4 @@
 // Workflow, content-index, information-management and case-manager operations.
-#include <span>
-
 #include "jobmanager/OperationWriter.h"
 #include "jobmanager/builders/WorkflowTables.h"
 #include "jobmanager/populateappconf.h"
@@ -11,14 +9,16 @@ namespace {
 constexpr KeyedOperationTable kSinglePhaseWorkFlow{kSinglePhaseWorkFlowOperations, kSinglePhaseWorkFlowPhases};
 static_assert(keyedFit(kSinglePhaseWorkFlow));
 static_assert(writableInOrder(kWorkFlowPhases) && writableInOrder(kOnlineContentIndexPhases) &&
-              writableInOrder(kInfoMgmtPhases) && writableInOrder(kCaseManagerRefCopyPhases) &&
-              writableInOrder(kCaseManagerRefCopyForFSPhases) && writableInOrder(kCaseManagerIndexCopyPhases) &&
-              writableInOrder(kAutoScalingIndexBackupPhases));
+              writableInOrder(kInfoMgmtPhases) && writableInOrder(kCaseManagerIndexCopyPhases));
 
-int writeUnderAgentType(const PopulateAppConf& gen, OperationRow op, int agentType, std::span<const PhaseRow> phases) {
-  op.agentType = agentType;
-  return writeOperation(gen, op, phases);
-}
+// These write their row under whatever agent type they are given.
+constexpr OperationTable kCaseManagerRefCopy = oneOperation(kCaseManagerRefCopyOperation, kCaseManagerRefCopyPhases);
+constexpr OperationTable kCaseManagerRefCopyForFS =
+    oneOperation(kCaseManagerRefCopyForFSOperation, kCaseManagerRefCopyForFSPhases);
+constexpr OperationTable kAutoScalingIndexBackup =
+    oneOperation(kAutoScalingIndexBackupOperation, kAutoScalingIndexBackupPhases);
+static_assert(anyAgentFits(kCaseManagerRefCopy) && anyAgentFits(kCaseManagerRefCopyForFS) &&
+              anyAgentFits(kAutoScalingIndexBackup));
 
 }  // namespace
 }  // namespace workflow_rows
@@ -39,11 +39,11 @@ int PopulateAppConf::populateOnlineContentIndex() {
 int PopulateAppConf::populateInfoMgmt() { return writeOperation(*this, kInfoMgmtOperation, kInfoMgmtPhases); }
 
 int PopulateAppConf::populateCaseManagerRefCopy(KQAppType app) {
-  return writeUnderAgentType(*this, kCaseManagerRefCopyOperation, app, kCaseManagerRefCopyPhases);
+  return writeAnyAgentOperation(*this, kCaseManagerRefCopy, app);
 }
 
 int PopulateAppConf::populateCaseManagerRefCopyForFS(KQAppType app) {
-  return writeUnderAgentType(*this, kCaseManagerRefCopyForFSOperation, app, kCaseManagerRefCopyForFSPhases);
+  return writeAnyAgentOperation(*this, kCaseManagerRefCopyForFS, app);
 }
 
 int PopulateAppConf::populateCaseManagerIndexCopy() {
@@ -51,5 +51,5 @@ int PopulateAppConf::populateCaseManagerIndexCopy() {
 }
 
 int PopulateAppConf::populateAutoScalingIndexBackup(KQAppType app) {
-  return writeUnderAgentType(*this, kAutoScalingIndexBackupOperation, app, kAutoScalingIndexBackupPhases);
+  return writeAnyAgentOperation(*this, kAutoScalingIndexBackup, app);
 }

@@ -2,13 +2,13 @@
 // operation types the builder lists, and nothing for any other.
 #include <gtest/gtest.h>
 
-#include "support/BuilderCalls.h"
+#include "support/BuilderRuns.h"
 
 namespace {
 
-BuilderCall adminJob(int op) { return builderCall("populateAdminJob", &PopulateAppConf::populateAdminJob, op); }
+BuilderCall adminJob(int op) { return call(&PopulateAppConf::populateAdminJob, op); }
 
-WrittenRows run(ScriptDir& s, int op) { return runBuilder(s, adminJob(op)); }
+WrittenRows run(ScriptDir& s, int op) { return written(s, adminJob(op)); }
 
 // The operation types with the number of phases each writes (and declares); all are numbered
 // from 1 on, but for operation 85.
@@ -29,22 +29,15 @@ std::map<int, WrittenRows> writeAll(ScriptDir& s) {
 }
 
 TEST(AdminJob, EachOperationTypeWritesOneCentralServerOperationWithItsPhases) {
-  std::vector<ShapedCall> calls;
+  std::vector<Shape> calls;
   for (const auto& [op, count] : kOperations) {
     const auto phases = op == 85 ? std::vector<int>{1, 2, 3, 4, 6, 7} : phaseNumbers(1, count);
-    calls.push_back({adminJob(op), {1000, op, maxInstancesOf(op), count, phases}});
+    calls.push_back({adminJob(op), 1000, op, count, phases, maxInstancesOf(op)});
   }
-  expectShapesInOrder(calls);
+  expectShapes(calls);
 }
 
-TEST(AdminJob, EveryCallWritesTheSameRowsUnderTheNextId) {
-  ScriptDir s;
-  const WrittenRows first = run(s, 31);
-  const WrittenRows second = run(s, 31);
-  EXPECT_EQ(second.ops.at(0).id, first.ops.at(0).id + 1);
-  EXPECT_EQ(second.ops.at(0).opName, first.ops.at(0).opName);
-  EXPECT_TRUE(differingCells(first.phases, second.phases).empty());
-}
+TEST(AdminJob, EveryCallWritesTheSameRowsUnderTheNextId) { expectSameRowsAgain(adminJob(31)); }
 
 // The last phase of these operations ends with one common step: a control mechanism (time-out
 // 3600000 for 31, 53 and 113, else 1800000) and an update time-out of 3600.
@@ -120,7 +113,7 @@ TEST(AdminJob, TextsAsWritten) {
 
 TEST(AdminJob, OperationTypesOutsideTheTableWriteNothingAndReturn2) {
   ScriptDir s;
-  for (int op : {0, 1, 4, 10, 39, 61, 64, 134, 150}) expectWritesNothing(s, adminJob(op));
+  for (int op : {0, 1, 4, 10, 39, 61, 64, 134, 150}) expectWritesNothing(s, adminJob(op), 2);
   EXPECT_EQ(n_hjID, 0);
 }
 

@@ -4,46 +4,37 @@
 
 #include <array>
 
-#include "support/BuilderChecks.h"
+#include "support/BuilderRuns.h"
 
 namespace {
 
 struct Builds {
-  Builder call;
+  AgentBuilder builder;
   int agentType;  // the one its caller passes
-  OperationShape shape;
+  int operation;
+  int maxInstances;
+  int numPhases;
 };
 
 const Builds kBuilds[] = {
-    {&PopulateAppConf::populateCloudConnectorBkp, 134, {4, 1, 9, 9}},
-    {&PopulateAppConf::populateCloudConnectorSnapBkp, 134, {59, 1, 5, 5}},
-    {&PopulateAppConf::populateVirtualServerUvaBkp, 106, {4, 1, 9, 9}},
+    {&PopulateAppConf::populateCloudConnectorBkp, 134, 4, 1, 9},
+    {&PopulateAppConf::populateCloudConnectorSnapBkp, 134, 59, 1, 5},
+    {&PopulateAppConf::populateVirtualServerUvaBkp, 106, 4, 1, 9},
 };
 
 TEST(CloudAndVirtualServer, EachBuilderWritesOneOperationWithPhasesOneToNumPhases) {
-  for (const Builds& b : kBuilds) expectOneOperationEach(b.call, std::array{b.agentType}, b.shape);
+  for (const Builds& b : kBuilds)
+    expectShapes(shapesOfEach(b.builder, std::array{b.agentType}, b.operation, b.maxInstances, b.numPhases));
 }
 
 TEST(CloudAndVirtualServer, AnyAgentTypeGetsTheSameRowsUnderItsOwnNumber) {
-  for (const Builds& b : kBuilds) {
-    ScriptDir s;
-    const WrittenRows own = runBuilder(s, b.call, b.agentType);
-    for (int other : {1, 8, 106, 134, 1000}) {
-      SCOPED_TRACE(other);
-      const WrittenRows w = runBuilder(s, b.call, other);
-      ASSERT_EQ(w.ops.size(), 1u);
-      EXPECT_EQ(w.ops[0].agentType, other);
-      EXPECT_EQ(w.ops[0].operation, own.ops[0].operation);
-      EXPECT_EQ(w.ops[0].opName, own.ops[0].opName);
-      EXPECT_EQ(w.ops[0].numPhases, own.ops[0].numPhases);
-      EXPECT_TRUE(differingCells(own.phases, w.phases).empty());
-    }
-  }
+  for (const Builds& b : kBuilds)
+    expectSameRowsForAnyAgentType(b.builder, b.agentType, std::array{1, 8, 106, 134, 1000});
 }
 
 TEST(CloudAndVirtualServer, Values) {
   ScriptDir s;
-  const auto cloud = byPhase(runBuilder(s, &PopulateAppConf::populateCloudConnectorBkp, 134).phases);
+  const auto cloud = byPhase(written(s, call(&PopulateAppConf::populateCloudConnectorBkp, 134)).phases);
   EXPECT_EQ(cloud.at(2).type, 16777216);
   EXPECT_EQ(cloud.at(8).type, 16777216);
   EXPECT_EQ(cloud.at(4).type, 17044992);
@@ -55,7 +46,7 @@ TEST(CloudAndVirtualServer, Values) {
   EXPECT_EQ(cloud.at(4).onInt, "5,");
   EXPECT_EQ(cloud.at(4).resume, 3);
 
-  const auto server = byPhase(runBuilder(s, &PopulateAppConf::populateVirtualServerUvaBkp, 106).phases);
+  const auto server = byPhase(written(s, call(&PopulateAppConf::populateVirtualServerUvaBkp, 106)).phases);
   EXPECT_EQ(server.at(7).name, "Stubbing");
   EXPECT_EQ(server.at(7).type, 2147483648LL);
   EXPECT_EQ(server.at(7).upd, 10800);
@@ -65,7 +56,7 @@ TEST(CloudAndVirtualServer, Values) {
 }
 
 TEST(CloudAndVirtualServer, WithoutScriptsEachBuilderStopsAtItsFirstRowAndReturns2) {
-  for (const Builds& b : kBuilds) expectStopsAtFirstFailedInsert(b.call, b.agentType);
+  for (const Builds& b : kBuilds) expectStopsAtTheFirstFailedInsert(call(b.builder, b.agentType));
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // builders write for an agent type outside the DB2 agents.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "support/BuilderRuns.h"
 
 namespace {
@@ -14,10 +16,10 @@ constexpr auto kRst = &PopulateAppConf::populateDB2Rst;
 TEST(DB2, EachAgentTypeWritesOneOperationWithItsPhases) {
   std::vector<Shape> shapes;
   for (int a : {37, 62, 103}) {
-    shapes.push_back({call(kBkp, a), a, 4, 7, phasesOneTo(7)});
+    shapes.push_back({call(kBkp, a), a, 4, 7, phaseNumbers(1, 7)});
     shapes.push_back({call(k3rdPartyBkp, a), a, 18, 1, {1}});
-    shapes.push_back({call(kSnapBkp, a), a, 59, 13, phasesOneTo(13)});
-    shapes.push_back({call(kRst, a), a, 5, 4, phasesOneTo(4)});
+    shapes.push_back({call(kSnapBkp, a), a, 59, 13, phaseNumbers(1, 13)});
+    shapes.push_back({call(kRst, a), a, 5, 4, phaseNumbers(1, 4)});
   }
   expectShapes(shapes);
 }
@@ -54,18 +56,7 @@ TEST(DB2, DpfBackupRestartsFromTheDiscoveryWithoutResuming) {
 }
 
 TEST(DB2, BackupAndRestoreWriteForAnyAgentTypeWithTheRowsOfDB2) {
-  ScriptDir s;
-  for (auto builder : {kBkp, kRst}) {
-    const WrittenRows db2 = written(s, call(builder, 37));
-    const WrittenRows other = written(s, call(builder, 4));
-    ASSERT_EQ(other.ops.size(), 1u);
-    EXPECT_EQ(other.ops[0].agentType, 4);
-    EXPECT_EQ(other.ops[0].operation, db2.ops.at(0).operation);
-    EXPECT_EQ(other.ops[0].opName, db2.ops.at(0).opName);
-    EXPECT_EQ(other.ops[0].maxInstances, db2.ops.at(0).maxInstances);
-    EXPECT_EQ(other.ops[0].numPhases, db2.ops.at(0).numPhases);
-    EXPECT_TRUE(differingCells(db2.phases, other.phases).empty());
-  }
+  for (auto builder : {kBkp, kRst}) expectSameRowsForAnyAgentType(builder, 37, std::array{4});
 }
 
 TEST(DB2, CommandLineAndSnapBackupWriteNothingOutsideTheDB2AgentsAndReturn2) {

@@ -4,23 +4,23 @@
 
 #include <array>
 
-#include "support/BuilderChecks.h"
+#include "support/BuilderRuns.h"
 
 namespace {
 
-constexpr Builder kBackup = &PopulateAppConf::populateSharePointBkp;
-constexpr Builder kSnap = &PopulateAppConf::populateSharePointSnapBkp;
+constexpr AgentBuilder kBackup = &PopulateAppConf::populateSharePointBkp;
+constexpr AgentBuilder kSnap = &PopulateAppConf::populateSharePointSnapBkp;
 
 TEST(Document, EachAgentTypeWritesOneOperationWithPhasesOneToNumPhases) {
-  expectOneOperationEach(kBackup, std::array{46}, {4, 1, 16, 16});
-  expectOneOperationEach(kBackup, std::array{78}, {4, 1, 18, 18});
-  expectOneOperationEach(kSnap, std::array{46, 78}, {59, 1, 16, 16});
+  expectShapes(shapesOfEach(kBackup, std::array{46}, 4, 1, 16));
+  expectShapes(shapesOfEach(kBackup, std::array{78}, 4, 1, 18));
+  expectShapes(shapesOfEach(kSnap, std::array{46, 78}, 59, 1, 16));
 }
 
 TEST(Document, BackupOf46DiffersFrom78OnlyWhereNamed) {
   ScriptDir s;
-  const WrittenRows v2 = runBuilder(s, kBackup, 78);
-  const WrittenRows doc = runBuilder(s, kBackup, 46);
+  const WrittenRows v2 = written(s, call(kBackup, 78));
+  const WrittenRows doc = written(s, call(kBackup, 46));
   EXPECT_EQ(differingCells(v2.phases, doc.phases),
             (std::set<Cell>{{7, "name"}, {7, "exec"},
                             {8, "from"}, {8, "exec"}, {8, "type"},
@@ -52,7 +52,7 @@ TEST(Document, BackupOf46DiffersFrom78OnlyWhereNamed) {
 
 TEST(Document, BackupOf78EndsWithStubbingAndFinalize) {
   ScriptDir s;
-  const auto v = byPhase(runBuilder(s, kBackup, 78).phases);
+  const auto v = byPhase(written(s, call(kBackup, 78)).phases);
   EXPECT_EQ(v.at(17).name, "Stubbing");
   EXPECT_EQ(v.at(17).type, 2147483648LL);
   EXPECT_EQ(v.at(17).upd, 10800);
@@ -63,8 +63,8 @@ TEST(Document, BackupOf78EndsWithStubbingAndFinalize) {
 
 TEST(Document, SnapBackupOf78DiffersFrom46OnlyWhereNamed) {
   ScriptDir s;
-  const WrittenRows doc = runBuilder(s, kSnap, 46);
-  const WrittenRows v2 = runBuilder(s, kSnap, 78);
+  const WrittenRows doc = written(s, call(kSnap, 46));
+  const WrittenRows v2 = written(s, call(kSnap, 78));
   EXPECT_EQ(differingCells(doc.phases, v2.phases),
             (std::set<Cell>{{7, "name"}, {7, "exec"}, {8, "exec"}, {8, "type"}}));
   const auto v = byPhase(v2.phases);
@@ -81,16 +81,18 @@ TEST(Document, SnapBackupOf78DiffersFrom46OnlyWhereNamed) {
     EXPECT_EQ(rows.at(16).type, 8192);
   }
   // Agent type 78's phase 7 is "Scan" in both operations, with different programs.
-  EXPECT_EQ(byPhase(runBuilder(s, kBackup, 78).phases).at(7).exec, "prg112.exe");
+  EXPECT_EQ(byPhase(written(s, call(kBackup, 78)).phases).at(7).exec, "prg112.exe");
 }
 
 TEST(Document, AgentTypesOutsideTheTablesReturn2WithoutWriting) {
-  expectWritesNothingAndReturns2(kBackup, {1, 8, 89});
-  expectWritesNothingAndReturns2(kSnap, {1, 8, 89});
+  ScriptDir s;
+  for (AgentBuilder builder : {kBackup, kSnap})
+    for (int agentType : {1, 8, 89}) expectWritesNothing(s, call(builder, agentType), 2);
+  EXPECT_EQ(n_hjID, 0);
 }
 
 TEST(Document, WithoutScriptsEachBuilderStopsAtItsFirstRowAndReturns2) {
-  for (Builder call : {kBackup, kSnap}) expectStopsAtFirstFailedInsert(call, 46);
+  for (AgentBuilder builder : {kBackup, kSnap}) expectStopsAtTheFirstFailedInsert(call(builder, 46));
 }
 
 }  // namespace

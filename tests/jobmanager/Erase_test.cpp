@@ -6,9 +6,7 @@
 namespace {
 
 BuilderCall eraseStubs(int operation, int agentType) {
-  return [=](PopulateAppConf& gen) {
-    return gen.populateSelectiveDelete(static_cast<KQOpType>(operation), static_cast<KQAppType>(agentType));
-  };
+  return call<KQOpType, KQAppType>(&PopulateAppConf::populateSelectiveDelete, operation, agentType);
 }
 
 // The agent types of the selective-delete entry, in its order, and one it never passes.
@@ -31,7 +29,7 @@ void expectAdminJobRestarts(const WrittenRows& w) {
 TEST(Erase, EraseStubsWritesSixPhasesForAnyAgentType) {
   std::vector<Shape> shapes;
   for (int agentType : kEraseStubsAgentTypes)
-    shapes.push_back({eraseStubs(38, agentType), agentType, 38, 6, phasesOneTo(6)});
+    shapes.push_back({eraseStubs(38, agentType), agentType, 38, 6, phaseNumbers(1, 6)});
   expectShapes(shapes);
 
   ScriptDir s;
@@ -78,13 +76,11 @@ TEST(Erase, EraseStubsIsWrittenUnderTheOperationTypeGiven) {
 TEST(Erase, BrowseAndDeleteIsTheSameForAnyAgentType) {
   const int agentTypes[] = {1, 8, 45, 67, 78, 91, 2, 999};
   std::vector<Shape> shapes;
-  std::vector<Differs> cases;
-  for (int agentType : agentTypes) {
-    shapes.push_back({call(&PopulateAppConf::populateBrowseAndDelete, agentType), agentType, 44, 3, phasesOneTo(3)});
-    cases.push_back({agentType, {}});
-  }
+  for (int agentType : agentTypes)
+    shapes.push_back(
+        {call(&PopulateAppConf::populateBrowseAndDelete, agentType), agentType, 44, 3, phaseNumbers(1, 3)});
   expectShapes(shapes);
-  expectDifferingCells(&PopulateAppConf::populateBrowseAndDelete, 1, cases);
+  expectSamePhaseRows(&PopulateAppConf::populateBrowseAndDelete, 1, agentTypes);
 
   ScriptDir s;
   const WrittenRows w = written(s, call(&PopulateAppConf::populateBrowseAndDelete, 1));

@@ -2,13 +2,12 @@
 // agent type gets, how agent types differ, and what they write for agent types they do not list.
 #include <gtest/gtest.h>
 
-#include "support/BuilderChecks.h"
 #include "support/BuilderRuns.h"
 
 namespace {
 
 struct Builds {
-  Builder builder;
+  AgentBuilder builder;
   std::vector<int> agentTypes;
   int operation;
   int numPhases;  // declared
@@ -30,7 +29,8 @@ TEST(ExchangeLotusADSAN, EachAgentTypeWritesOneOperationWithPhasesOneToN) {
   std::vector<Shape> shapes;
   for (const Builds& b : kBuilds)
     for (int agentType : b.agentTypes)
-      shapes.push_back({call(b.builder, agentType), agentType, b.operation, b.numPhases, phasesOneTo(b.rowsWritten)});
+      shapes.push_back(
+          {call(b.builder, agentType), agentType, b.operation, b.numPhases, phaseNumbers(1, b.rowsWritten)});
   expectShapes(shapes);
 }
 
@@ -47,7 +47,7 @@ TEST(ExchangeLotusADSAN, AgentTypesDifferOnlyInTheNamedCells) {
   expectDifferingCells(&PopulateAppConf::populateSANVolBkp, 24, san);
 }
 
-std::map<int, WrittenPhase> writtenPhases(Builder builder, int agentType) {
+std::map<int, WrittenPhase> writtenPhases(AgentBuilder builder, int agentType) {
   ScriptDir s;
   return byPhase(written(s, call(builder, agentType)).phases);
 }
@@ -102,7 +102,7 @@ TEST(ExchangeLotusADSAN, SharedOperationNames) {
 }
 
 TEST(ExchangeLotusADSAN, UnlistedAgentTypesWriteNothingAndReturn2) {
-  const std::pair<Builder, int> calls[] = {
+  const std::pair<AgentBuilder, int> calls[] = {
       {&PopulateAppConf::populateExchangeDBBkp, 27},     {&PopulateAppConf::populateDBSnapBkpLike, 31},
       {&PopulateAppConf::populateBrisvelDBBkp, 9},       {&PopulateAppConf::populateLNotesDBRst, 7},
       {&PopulateAppConf::populateLotusNotesSnapBkp, 77}, {&PopulateAppConf::populateGranularADBkp, 1},

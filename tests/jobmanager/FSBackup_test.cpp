@@ -2,15 +2,13 @@
 // differ from one another.
 #include <gtest/gtest.h>
 
-#include "support/WrittenRows.h"
+#include "support/BuilderRuns.h"
 
 namespace {
 
-using Builder = int (PopulateAppConf::*)(KQAppType);
-
-struct Shape {
+struct Builds {
   const char* builder;
-  Builder call;
+  AgentBuilder call;
   int agentType;
   int operation;
   int rowsWritten;
@@ -18,7 +16,7 @@ struct Shape {
 };
 
 // clang-format off
-const Shape kShapes[] = {
+const Builds kBuilds[] = {
     {"populateFSBkp", &PopulateAppConf::populateFSBkp, 1,  4, 14, 14},
     {"populateFSBkp", &PopulateAppConf::populateFSBkp, 6,  4, 11, 11},
     {"populateFSBkp", &PopulateAppConf::populateFSBkp, 7,  4, 11, 11},
@@ -50,78 +48,40 @@ const Shape kShapes[] = {
 };
 // clang-format on
 
-WrittenRows run(ScriptDir& s, Builder call, int agentType) {
-  EXPECT_EQ((s.gen.*call)(static_cast<KQAppType>(agentType)), 1) << "agent type " << agentType;
-  return s.take();
-}
+WrittenRows run(ScriptDir& s, AgentBuilder builder, int agentType) { return written(s, call(builder, agentType)); }
 
 TEST(FSBackup, EachAgentTypeWritesOneOperationWithPhasesOneToN) {
-  ScriptDir s;
-  int expectedId = 0;
-  for (const Shape& shape : kShapes) {
-    SCOPED_TRACE(std::string(shape.builder) + " " + std::to_string(shape.agentType));
-    const WrittenRows w = run(s, shape.call, shape.agentType);
-    ++expectedId;
-    ASSERT_EQ(w.ops.size(), 1u);
-    EXPECT_EQ(w.ops[0].id, expectedId);
-    EXPECT_EQ(w.ops[0].agentType, shape.agentType);
-    EXPECT_EQ(w.ops[0].operation, shape.operation);
-    EXPECT_EQ(w.ops[0].maxInstances, 1);
-    EXPECT_EQ(w.ops[0].numPhases, shape.numPhases);
-    ASSERT_EQ(static_cast<int>(w.phases.size()), shape.rowsWritten);
-    for (int i = 0; i < shape.rowsWritten; ++i) {
-      EXPECT_EQ(w.phases[i].phase, i + 1);
-      EXPECT_EQ(w.phases[i].opTableId, expectedId);
-    }
-  }
+  std::vector<Shape> shapes;
+  for (const Builds& b : kBuilds)
+    shapes.push_back(
+        {call(b.call, b.agentType), b.agentType, b.operation, b.numPhases, phaseNumbers(1, b.rowsWritten), 1});
+  expectShapes(shapes);
 }
 
 const std::set<Cell> kScanAndBackupPrograms = {{4, "exec"}, {7, "exec"}, {8, "exec"}, {9, "exec"}};
 const std::set<Cell> kScanAndBackupFrom = {{4, "from"}, {7, "from"}, {8, "from"}, {9, "from"}};
 
-std::set<Cell> join(std::initializer_list<std::set<Cell>> sets) {
-  std::set<Cell> all;
-  for (const auto& s : sets) all.insert(s.begin(), s.end());
-  return all;
-}
-
-std::set<Cell> rowsAbsentFrom(int first, int last) {
-  std::set<Cell> cells;
-  for (int p = first; p <= last; ++p) cells.insert({p, "row"});
-  return cells;
-}
-
 // Against agent type 1: its own scan and backup programs and start location, the phases it
 // writes, and the other cells its entry names.
 TEST(FSBackup, GenericFileSystemAgentsDifferFromAgentType1OnlyWhereNamed) {
-  struct Case {
-    int agentType;
-    std::set<Cell> cells;
-  };
-  const Case cases[] = {
-      {6, join({kScanAndBackupPrograms, rowsAbsentFrom(12, 14)})},
-      {7, join({kScanAndBackupPrograms, rowsAbsentFrom(12, 14)})},
-      {10, join({kScanAndBackupPrograms, rowsAbsentFrom(12, 14)})},
-      {12, join({kScanAndBackupPrograms, rowsAbsentFrom(12, 14)})},
-      {25, join({kScanAndBackupFrom, rowsAbsentFrom(12, 14)})},
-      {40, join({kScanAndBackupFrom, rowsAbsentFrom(12, 14)})},
-      {51, join({kScanAndBackupPrograms, rowsAbsentFrom(12, 14)})},
-      {52, join({kScanAndBackupPrograms, rowsAbsentFrom(12, 14)})},
-      {59, join({kScanAndBackupPrograms, rowsAbsentFrom(15, 15)})},
-      {60, join({kScanAndBackupPrograms, kScanAndBackupFrom, rowsAbsentFrom(13, 14), {{12, "type"}}})},
-      {71, join({kScanAndBackupPrograms, rowsAbsentFrom(12, 14),
+  const Differs cases[] = {
+      {6, join({kScanAndBackupPrograms, cellsOf("row", {12, 13, 14})})},
+      {7, join({kScanAndBackupPrograms, cellsOf("row", {12, 13, 14})})},
+      {10, join({kScanAndBackupPrograms, cellsOf("row", {12, 13, 14})})},
+      {12, join({kScanAndBackupPrograms, cellsOf("row", {12, 13, 14})})},
+      {25, join({kScanAndBackupFrom, cellsOf("row", {12, 13, 14})})},
+      {40, join({kScanAndBackupFrom, cellsOf("row", {12, 13, 14})})},
+      {51, join({kScanAndBackupPrograms, cellsOf("row", {12, 13, 14})})},
+      {52, join({kScanAndBackupPrograms, cellsOf("row", {12, 13, 14})})},
+      {59, join({kScanAndBackupPrograms, cellsOf("row", {15})})},
+      {60, join({kScanAndBackupPrograms, kScanAndBackupFrom, cellsOf("row", {13, 14}), {{12, "type"}}})},
+      {71, join({kScanAndBackupPrograms, cellsOf("row", {12, 13, 14}),
                  {{2, "type"}, {11, "type"}, {7, "pre"}, {9, "pre"}}})},
-      {77, join({kScanAndBackupPrograms, rowsAbsentFrom(15, 15)})},
-      {86, join({kScanAndBackupPrograms, rowsAbsentFrom(12, 14)})},
-      {91, join({rowsAbsentFrom(12, 14)})},
+      {77, join({kScanAndBackupPrograms, cellsOf("row", {15})})},
+      {86, join({kScanAndBackupPrograms, cellsOf("row", {12, 13, 14})})},
+      {91, join({cellsOf("row", {12, 13, 14})})},
   };
-  ScriptDir s;
-  const WrittenRows base = run(s, &PopulateAppConf::populateFSBkp, 1);
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.agentType);
-    const WrittenRows w = run(s, &PopulateAppConf::populateFSBkp, c.agentType);
-    EXPECT_EQ(differingCells(base.phases, w.phases), c.cells);
-  }
+  expectDifferingCells(&PopulateAppConf::populateFSBkp, 1, cases);
 }
 
 TEST(FSBackup, GroupwiseAndLotusNotesDocCellValues) {
@@ -207,49 +167,24 @@ TEST(FSBackup, ProxyHostImageAgentsDifferFromImageAgentsOnlyWhereNamed) {
 }
 
 TEST(FSBackup, AgentTypesOutsideTheTablesWriteNothingAndReturn2) {
-  struct Case {
-    Builder call;
-    int agentType;
-  };
-  const Case cases[] = {
-      {&PopulateAppConf::populateWinFSImageBkpLike, 11},  // the guard
-      {&PopulateAppConf::populateWinFSImageBkpLike, 1},
-      {&PopulateAppConf::populateFSBkp, 2},
-      {&PopulateAppConf::populateFSBkp, 11},
-      {&PopulateAppConf::populateWin2KFSBkp, 1},
-      {&PopulateAppConf::populateNASBkp, 1},
+  const BuilderCall calls[] = {
+      call(&PopulateAppConf::populateWinFSImageBkpLike, 11),  // the guard
+      call(&PopulateAppConf::populateWinFSImageBkpLike, 1),
+      call(&PopulateAppConf::populateFSBkp, 2),
+      call(&PopulateAppConf::populateFSBkp, 11),
+      call(&PopulateAppConf::populateWin2KFSBkp, 1),
+      call(&PopulateAppConf::populateNASBkp, 1),
   };
   ScriptDir s;
-  const auto before = s.texts();
-  for (const Case& c : cases) {
-    EXPECT_EQ((s.gen.*c.call)(static_cast<KQAppType>(c.agentType)), 2) << c.agentType;
-    EXPECT_EQ(s.texts(), before);
-  }
+  for (const BuilderCall& c : calls) expectWritesNothing(s, c, 2);
   EXPECT_EQ(n_hjID, 0);
 }
 
 TEST(FSBackup, WithoutScriptsEachBuilderStopsAtItsFirstRowAndReturns2) {
-  const Builder builders[] = {&PopulateAppConf::populateFSBkp, &PopulateAppConf::populateWin2KFSBkp,
-                              &PopulateAppConf::populateNASBkp, &PopulateAppConf::populateWinFSImageBkpLike};
-  const int agentTypes[] = {1, 11, 13, 65};
-  for (int i = 0; i < 4; ++i) {
-    ScriptDir s;
-    FILE* opScript = s.gen.m_opScript;
-    FILE* phaseScript = s.gen.m_phaseScript;
-    const auto before = s.texts();
-
-    s.gen.m_opScript = nullptr;
-    EXPECT_EQ((s.gen.*builders[i])(static_cast<KQAppType>(agentTypes[i])), 2);
-    s.gen.m_opScript = opScript;
-    EXPECT_EQ(s.texts(), before);
-
-    s.gen.m_phaseScript = nullptr;
-    EXPECT_EQ((s.gen.*builders[i])(static_cast<KQAppType>(agentTypes[i])), 2);
-    s.gen.m_phaseScript = phaseScript;
-    const WrittenRows w = s.take();
-    EXPECT_EQ(w.ops.size(), 1u);
-    EXPECT_TRUE(w.phases.empty());
-  }
+  for (const BuilderCall& c :
+       {call(&PopulateAppConf::populateFSBkp, 1), call(&PopulateAppConf::populateWin2KFSBkp, 11),
+        call(&PopulateAppConf::populateNASBkp, 13), call(&PopulateAppConf::populateWinFSImageBkpLike, 65)})
+    expectStopsAtTheFirstFailedInsert(c);
 }
 
 }  // namespace

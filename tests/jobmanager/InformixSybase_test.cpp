@@ -14,11 +14,11 @@ const BuilderCall kSybaseSnapBkp = call(&PopulateAppConf::populateSyBaseSnapBkp)
 
 TEST(InformixSybase, EachBuilderWritesOneOperationOfItsAgentType) {
   const Shape shapes[] = {
-      {call(kInformixBkp, 3), 3, 4, 6, phasesOneTo(6)},
-      {call(kInformixRst, 3), 3, 5, 4, phasesOneTo(4)},
+      {call(kInformixBkp, 3), 3, 4, 6, phaseNumbers(1, 6)},
+      {call(kInformixRst, 3), 3, 5, 4, phaseNumbers(1, 4)},
       {kInformix3rdBkp, 3, 18, 1, {1}},
-      {call(kSybaseBkp, 5), 5, 4, 4, phasesOneTo(4)},
-      {kSybaseSnapBkp, 5, 59, 8, phasesOneTo(8)},
+      {call(kSybaseBkp, 5), 5, 4, 4, phaseNumbers(1, 4)},
+      {kSybaseSnapBkp, 5, 59, 8, phaseNumbers(1, 8)},
   };
   expectShapes(shapes);
 }

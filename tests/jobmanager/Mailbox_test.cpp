@@ -7,69 +7,48 @@
 #include <filesystem>
 
 #include "runtime/KQLogMgr.h"
-#include "support/BuilderChecks.h"
+#include "support/BuilderRuns.h"
 #include "support/LogLines.h"
 #include "support/TempDir.h"
 
 namespace {
 
-constexpr Builder kBackup = &PopulateAppConf::populateEXMBBkp;
-constexpr Builder kMining = &PopulateAppConf::populateEXMBLikeMiningBkp;
-constexpr Builder kStubbing = &PopulateAppConf::populateExchangeStubbing;
-constexpr Builder kOnlineCI = &PopulateAppConf::populateEXMBOnlineContentIndexLike;
+constexpr AgentBuilder kBackup = &PopulateAppConf::populateEXMBBkp;
+constexpr AgentBuilder kMining = &PopulateAppConf::populateEXMBLikeMiningBkp;
+constexpr AgentBuilder kStubbing = &PopulateAppConf::populateExchangeStubbing;
+constexpr AgentBuilder kOnlineCI = &PopulateAppConf::populateEXMBOnlineContentIndexLike;
 
-WrittenRows backup(ScriptDir& s, int agentType) { return runBuilder(s, kBackup, agentType); }
-WrittenRows mining(ScriptDir& s, int agentType) { return runBuilder(s, kMining, agentType); }
-
-std::set<Cell> rows(std::initializer_list<int> phases) {
-  std::set<Cell> cells;
-  for (int p : phases) cells.insert({p, "row"});
-  return cells;
-}
-
-std::set<Cell> join(std::initializer_list<std::set<Cell>> sets) {
-  std::set<Cell> all;
-  for (const auto& s : sets) all.insert(s.begin(), s.end());
-  return all;
-}
+WrittenRows backup(ScriptDir& s, int agentType) { return written(s, call(kBackup, agentType)); }
+WrittenRows mining(ScriptDir& s, int agentType) { return written(s, call(kMining, agentType)); }
 
 TEST(Mailbox, EachAgentTypeWritesOneOperationWithPhasesOneToNumPhases) {
-  expectOneOperationEach(kBackup, std::array{8, 14}, {4, 1, 13, 13});
-  expectOneOperationEach(kBackup, std::array{35, 44, 55, 46, 78}, {4, 1, 10, 10});
-  expectOneOperationEach(kBackup, std::array{54}, {4, 1, 14, 14});
-  expectOneOperationEach(kBackup, std::array{137, 139}, {4, 1, 15, 15});
-  expectOneOperationEach(kMining, std::array{8, 14, 35, 44, 46, 54, 55, 78}, {70, 1, 7, 7});
-  expectOneOperationEach(kStubbing, std::array{137}, {109, 1, 1, 1});
-  expectOneOperationEach(kOnlineCI, std::array{105}, {57, 1, 3, 3});
+  expectShapes(shapesOfEach(kBackup, std::array{8, 14}, 4, 1, 13));
+  expectShapes(shapesOfEach(kBackup, std::array{35, 44, 55, 46, 78}, 4, 1, 10));
+  expectShapes(shapesOfEach(kBackup, std::array{54}, 4, 1, 14));
+  expectShapes(shapesOfEach(kBackup, std::array{137, 139}, 4, 1, 15));
+  expectShapes(shapesOfEach(kMining, std::array{8, 14, 35, 44, 46, 54, 55, 78}, 70, 1, 7));
+  expectShapes(shapesOfEach(kStubbing, std::array{137}, 109, 1, 1));
+  expectShapes(shapesOfEach(kOnlineCI, std::array{105}, 57, 1, 3));
 }
 
 // Against agent type 8 (phases 1 to 13): the phases each agent type writes, its programs of
 // phases 7 and 8, and the types and names its rules name.
 TEST(Mailbox, BackupAgentTypesDifferFromAgentType8OnlyWhereNamed) {
-  struct Case {
-    int agentType;
-    std::set<Cell> cells;
-  };
   const std::set<Cell> phase8Program = {{8, "exec"}};
   const std::set<Cell> phase8ProgramFrom2 = {{8, "from"}, {8, "exec"}};
-  const Case cases[] = {
+  const Differs cases[] = {
       {14, phase8Program},
-      {35, join({{{7, "exec"}}, phase8Program, rows({11, 12, 13})})},
-      {44, join({{{7, "exec"}}, phase8Program, rows({11, 12, 13})})},
-      {54, join({phase8Program, {{8, "type"}}, rows({14})})},
-      {55, join({{{7, "exec"}}, phase8Program, rows({11, 12, 13})})},
+      {35, join({{{7, "exec"}}, phase8Program, cellsOf("row", {11, 12, 13})})},
+      {44, join({{{7, "exec"}}, phase8Program, cellsOf("row", {11, 12, 13})})},
+      {54, join({phase8Program, {{8, "type"}}, cellsOf("row", {14})})},
+      {55, join({{{7, "exec"}}, phase8Program, cellsOf("row", {11, 12, 13})})},
       {137, join({{{1, "type"}, {2, "type"}, {3, "type"}, {4, "type"}, {5, "type"}, {7, "type"}, {8, "name"}},
-                  phase8ProgramFrom2, rows({14, 15})})},
-      {139, join({{{7, "type"}, {8, "name"}}, phase8ProgramFrom2, rows({14, 15})})},
-      {46, join({{{7, "exec"}}, phase8ProgramFrom2, rows({11, 12, 13})})},
-      {78, join({{{7, "exec"}, {8, "type"}}, phase8ProgramFrom2, rows({11, 12, 13})})},
+                  phase8ProgramFrom2, cellsOf("row", {14, 15})})},
+      {139, join({{{7, "type"}, {8, "name"}}, phase8ProgramFrom2, cellsOf("row", {14, 15})})},
+      {46, join({{{7, "exec"}}, phase8ProgramFrom2, cellsOf("row", {11, 12, 13})})},
+      {78, join({{{7, "exec"}, {8, "type"}}, phase8ProgramFrom2, cellsOf("row", {11, 12, 13})})},
   };
-  ScriptDir s;
-  const WrittenRows base = backup(s, 8);
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.agentType);
-    EXPECT_EQ(differingCells(base.phases, backup(s, c.agentType).phases), c.cells);
-  }
+  expectDifferingCells(kBackup, 8, cases);
 }
 
 TEST(Mailbox, BackupRuleValues) {
@@ -144,34 +123,32 @@ TEST(Mailbox, PublicFolderMiningBackupKeepsTheBackupsName) {
 
 TEST(Mailbox, StubbingPhaseTypeIsWrittenPositive) {
   ScriptDir s;
-  const WrittenRows w = runBuilder(s, kStubbing, 137);
+  const WrittenRows w = written(s, call(kStubbing, 137));
   EXPECT_EQ(w.phases.at(0).type, 2164260864LL);
   EXPECT_NE(s.texts().second.find(", 2164260864, "), std::string::npos);
 }
 
 // Guards are no failures: 1, and neither script nor the operation id moves.
 TEST(Mailbox, GuardsReturn1WithoutWriting) {
-  const std::pair<Builder, int> guarded[] = {
+  const std::pair<AgentBuilder, int> guarded[] = {
       {kMining, 137},  {kStubbing, 8},  {kStubbing, 14},  {kStubbing, 35},  {kStubbing, 44}, {kStubbing, 54},
       {kStubbing, 55}, {kStubbing, 139}, {kStubbing, 105}, {kOnlineCI, 104}, {kOnlineCI, 8},  {kOnlineCI, 137},
   };
   ScriptDir s;
-  const auto before = s.texts();
-  for (const auto& [call, agentType] : guarded) {
-    EXPECT_EQ((s.gen.*call)(static_cast<KQAppType>(agentType)), 1) << agentType;
-    EXPECT_EQ(s.texts(), before);
-  }
+  for (const auto& [builder, agentType] : guarded) expectWritesNothing(s, call(builder, agentType), 1);
   EXPECT_EQ(n_hjID, 0);
 }
 
 TEST(Mailbox, AgentTypesOutsideTheTablesReturn2WithoutWriting) {
-  expectWritesNothingAndReturns2(kBackup, {1, 105});
-  expectWritesNothingAndReturns2(kMining, {139, 1});
+  ScriptDir s;
+  for (int agentType : {1, 105}) expectWritesNothing(s, call(kBackup, agentType), 2);
+  for (int agentType : {139, 1}) expectWritesNothing(s, call(kMining, agentType), 2);
+  EXPECT_EQ(n_hjID, 0);
 }
 
 TEST(Mailbox, WithoutScriptsEachBuilderStopsAtItsFirstRowAndReturns2) {
-  const std::pair<Builder, int> calls[] = {{kBackup, 8}, {kMining, 8}, {kStubbing, 137}, {kOnlineCI, 105}};
-  for (const auto& [call, agentType] : calls) expectStopsAtFirstFailedInsert(call, agentType);
+  for (const BuilderCall& builder : {call(kBackup, 8), call(kMining, 8), call(kStubbing, 137), call(kOnlineCI, 105)})
+    expectStopsAtTheFirstFailedInsert(builder);
 }
 
 // The stubbing builder logs its own line after the entry's, whichever insert failed, and only

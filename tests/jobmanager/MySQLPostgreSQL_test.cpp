@@ -13,13 +13,13 @@ const BuilderCall kPostGreSqlSnapBkp = call(&PopulateAppConf::populatePostGreSql
 
 TEST(MySQLPostgreSQL, EachBuilderWritesOneOperationOfItsAgentType) {
   const Shape shapes[] = {
-      {call(&PopulateAppConf::populateMySQLBkp), 104, 4, 10, phasesOneTo(10)},
-      {kMySQLRst, 104, 5, 7, phasesOneTo(7)},
-      {kMySQLSnapBkp, 104, 59, 8, phasesOneTo(8)},
+      {call(&PopulateAppConf::populateMySQLBkp), 104, 4, 10, phaseNumbers(1, 10)},
+      {kMySQLRst, 104, 5, 7, phaseNumbers(1, 7)},
+      {kMySQLSnapBkp, 104, 59, 8, phaseNumbers(1, 8)},
       {call(&PopulateAppConf::populateMySQL3rdPartyBkp), 104, 18, 1, {1}},
-      {call(&PopulateAppConf::populatePostGreSqlBkp), 125, 4, 11, phasesOneTo(11)},
-      {kPostGreSqlRst, 125, 5, 7, phasesOneTo(7)},
-      {kPostGreSqlSnapBkp, 125, 59, 8, phasesOneTo(8)},
+      {call(&PopulateAppConf::populatePostGreSqlBkp), 125, 4, 11, phaseNumbers(1, 11)},
+      {kPostGreSqlRst, 125, 5, 7, phaseNumbers(1, 7)},
+      {kPostGreSqlSnapBkp, 125, 59, 8, phaseNumbers(1, 8)},
   };
   expectShapes(shapes);
 }

@@ -2,6 +2,8 @@
 // and the agent types they refuse.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "support/BuilderRuns.h"
 
 namespace {
@@ -16,13 +18,13 @@ const int kSAP[] = {61, 79, 135};
 
 TEST(OracleSAPBackup, EachAgentTypeWritesItsPhasesUnderTheNumberItDeclares) {
   std::vector<Shape> shapes;
-  for (int a : {2, 22, 23, 61, 79, 80, 135}) shapes.push_back({call(kBkp, a), a, 4, 7, phasesOneTo(7)});
-  for (int a : kOracle) shapes.push_back({call(kSnapBkp, a), a, 59, 14, phasesOneTo(14)});
-  for (int a : kSAP) shapes.push_back({call(kSnapBkp, a), a, 59, 12, phasesOneTo(12)});
+  for (int a : {2, 22, 23, 61, 79, 80, 135}) shapes.push_back({call(kBkp, a), a, 4, 7, phaseNumbers(1, 7)});
+  for (int a : kOracle) shapes.push_back({call(kSnapBkp, a), a, 59, 14, phaseNumbers(1, 14)});
+  for (int a : kSAP) shapes.push_back({call(kSnapBkp, a), a, 59, 12, phaseNumbers(1, 12)});
   // The Oracle agents declare one phase and write two.
   for (int a : kOracle) shapes.push_back({call(k3rdPartyBkp, a), a, 18, 1, {1, 2}});
   for (int a : kSAP) shapes.push_back({call(k3rdPartyBkp, a), a, 18, 1, {1}});
-  for (int a : {61, 79, 2, 22, 23, 80}) shapes.push_back({call(k3rdPartySnapBkp, a), a, 65, 7, phasesOneTo(7)});
+  for (int a : {61, 79, 2, 22, 23, 80}) shapes.push_back({call(k3rdPartySnapBkp, a), a, 65, 7, phaseNumbers(1, 7)});
   expectShapes(shapes);
 }
 
@@ -91,12 +93,7 @@ TEST(OracleSAPBackup, SapThirdPartyBackupIsTheOracleFirstPhaseWithItsOwnType) {
 }
 
 TEST(OracleSAPBackup, ThirdPartySnapBackupWritesTheSameRowsForEveryListedAgentType) {
-  ScriptDir s;
-  const WrittenRows base = written(s, call(k3rdPartySnapBkp, 61));
-  for (int a : {79, 2, 22, 23, 80}) {
-    SCOPED_TRACE(a);
-    EXPECT_TRUE(differingCells(base.phases, written(s, call(k3rdPartySnapBkp, a)).phases).empty());
-  }
+  expectSamePhaseRows(k3rdPartySnapBkp, 61, std::array{79, 2, 22, 23, 80});
 }
 
 TEST(OracleSAPBackup, AgentTypesOutsideTheTablesWriteNothingAndReturn2) {

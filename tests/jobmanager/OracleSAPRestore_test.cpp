@@ -2,6 +2,8 @@
 // operation types, and the agent types the archiving builders pass over.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "support/BuilderRuns.h"
 
 namespace {
@@ -13,26 +15,22 @@ constexpr auto kArchivingRst = &PopulateAppConf::populateOracleArchivingRst;
 
 TEST(OracleSAPRestore, EachCallWritesOneOperationWithItsPhases) {
   std::vector<Shape> shapes;
-  for (int a : {2, 22, 23, 80}) shapes.push_back({call(kRst, a), a, 5, 5, phasesOneTo(5)});
-  shapes.push_back({call(kSAPRst, 61, 5), 61, 5, 3, phasesOneTo(3)});
-  shapes.push_back({call(kSAPRst, 79, 5), 79, 5, 3, phasesOneTo(3)});
-  shapes.push_back({call(kSAPRst, 135, 5), 135, 5, 3, phasesOneTo(3)});
-  shapes.push_back({call(kSAPRst, 135, 105), 135, 105, 3, phasesOneTo(3)});
+  for (int a : {2, 22, 23, 80}) shapes.push_back({call(kRst, a), a, 5, 5, phaseNumbers(1, 5)});
+  shapes.push_back({call(kSAPRst, 61, 5), 61, 5, 3, phaseNumbers(1, 3)});
+  shapes.push_back({call(kSAPRst, 79, 5), 79, 5, 3, phaseNumbers(1, 3)});
+  shapes.push_back({call(kSAPRst, 135, 5), 135, 5, 3, phaseNumbers(1, 3)});
+  shapes.push_back({call(kSAPRst, 135, 105), 135, 105, 3, phaseNumbers(1, 3)});
   for (int a : {22, 80}) {
-    shapes.push_back({call(kArchivingBkp, a), a, 98, 6, phasesOneTo(6)});
-    shapes.push_back({call(kArchivingRst, a), a, 102, 4, phasesOneTo(4)});
+    shapes.push_back({call(kArchivingBkp, a), a, 98, 6, phaseNumbers(1, 6)});
+    shapes.push_back({call(kArchivingRst, a), a, 102, 4, phaseNumbers(1, 4)});
   }
   expectShapes(shapes);
 }
 
 TEST(OracleSAPRestore, OracleAgentTypesShareTheirPhaseRows) {
-  ScriptDir s;
-  const WrittenRows restore = written(s, call(kRst, 2));
-  for (int a : {22, 23, 80}) EXPECT_TRUE(differingCells(restore.phases, written(s, call(kRst, a)).phases).empty()) << a;
-  EXPECT_TRUE(
-      differingCells(written(s, call(kArchivingBkp, 22)).phases, written(s, call(kArchivingBkp, 80)).phases).empty());
-  EXPECT_TRUE(
-      differingCells(written(s, call(kArchivingRst, 22)).phases, written(s, call(kArchivingRst, 80)).phases).empty());
+  expectSamePhaseRows(kRst, 2, std::array{22, 23, 80});
+  expectSamePhaseRows(kArchivingBkp, 22, std::array{80});
+  expectSamePhaseRows(kArchivingRst, 22, std::array{80});
 }
 
 TEST(OracleSAPRestore, SapAgentTypesRunTheirOwnRestoreProgram) {

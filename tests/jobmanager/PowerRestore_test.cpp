@@ -23,12 +23,13 @@ TEST(PowerRestore, EachAgentTypeWritesOneOperation) {
   ASSERT_EQ(kPwrSearchAgentTypes.size(), 56u);
   std::vector<Shape> shapes;
   for (int agentType : withOthers(kPowerRstAgentTypes, {1000}))
-    shapes.push_back({call(&PopulateAppConf::populatePowerRst, agentType), agentType, 54, 5, phasesOneTo(5)});
+    shapes.push_back({call(&PopulateAppConf::populatePowerRst, agentType), agentType, 54, 5, phaseNumbers(1, 5)});
   // No "Find" phase, though five are declared.
   for (int agentType : withOthers(kPwrSearchAgentTypes, {1000}))
     shapes.push_back({call(&PopulateAppConf::populatePwrSearchAndRetrieve, agentType), agentType, 55, 5, {2, 3, 4, 5}});
   for (int agentType : {67, 68})
-    shapes.push_back({call(&PopulateAppConf::populateSearchAndRetrieve, agentType), agentType, 49, 5, phasesOneTo(5)});
+    shapes.push_back(
+        {call(&PopulateAppConf::populateSearchAndRetrieve, agentType), agentType, 49, 5, phaseNumbers(1, 5)});
   expectShapes(shapes);
 }
 
@@ -73,9 +74,7 @@ TEST(PowerRestore, OnlyThePhase2NameVariesByAgentType) {
 }
 
 TEST(PowerRestore, PowerFindAndRetrieveIsTheSameForEveryAgentType) {
-  std::vector<Differs> cases;
-  for (int agentType : withOthers(kPwrSearchAgentTypes, {1000})) cases.push_back({agentType, {}});
-  expectDifferingCells(&PopulateAppConf::populatePwrSearchAndRetrieve, 1, cases);
+  expectSamePhaseRows(&PopulateAppConf::populatePwrSearchAndRetrieve, 1, withOthers(kPwrSearchAgentTypes, {1000}));
 }
 
 TEST(PowerRestore, CentralServerIsAcceptedThoughNoEntryPassesIt) {

@@ -2,16 +2,13 @@
 // and 107, how they differ, and that any other agent type is written the same way.
 #include <gtest/gtest.h>
 
-#include "support/FailedInserts.h"
-#include "support/WrittenRows.h"
+#include "support/BuilderRuns.h"
 
 namespace {
 
-using Builder = int (PopulateAppConf::*)(KQAppType);
-
 struct Operation {
   const char* builder;
-  Builder call;
+  AgentBuilder call;
   int operation;
   const char* opName;
   int maxInstances;
@@ -29,10 +26,7 @@ const Operation kWorkstationRestore = {"populateWorkstationRestore", &PopulateAp
                                        "Restore", 10, 5};
 const Operation* const kAll[] = {&kConsistencyPoint, &kRecoveryPoint, &kFLRCopyBack, &kDDRBackup, &kWorkstationRestore};
 
-WrittenRows run(ScriptDir& s, const Operation& op, int agentType) {
-  EXPECT_EQ((s.gen.*op.call)(static_cast<KQAppType>(agentType)), 1) << op.builder << " " << agentType;
-  return s.take();
-}
+WrittenRows run(ScriptDir& s, const Operation& op, int agentType) { return written(s, call(op.call, agentType)); }
 
 // In the order of the two agents' entries; any other agent type is written in the same way.
 TEST(RecoveryPoint, EachCallWritesOneOperationWithPhasesOneToN) {
@@ -44,25 +38,13 @@ TEST(RecoveryPoint, EachCallWritesOneOperationWithPhasesOneToN) {
                         {&kDDRBackup, 84},        {&kWorkstationRestore, 84}, {&kDDRBackup, 107},
                         {&kWorkstationRestore, 107}, {&kFLRCopyBack, 107},    {&kConsistencyPoint, 1},
                         {&kFLRCopyBack, 47},      {&kWorkstationRestore, 600}};
-  ScriptDir s;
-  int expectedId = 0;
+  std::vector<Shape> shapes;
   for (const Call& c : calls) {
-    SCOPED_TRACE(std::string(c.op->builder) + " " + std::to_string(c.agentType));
-    const WrittenRows w = run(s, *c.op, c.agentType);
-    ++expectedId;
-    ASSERT_EQ(w.ops.size(), 1u);
-    EXPECT_EQ(w.ops[0].id, expectedId);
-    EXPECT_EQ(w.ops[0].agentType, c.agentType);
-    EXPECT_EQ(w.ops[0].operation, c.op->operation);
-    EXPECT_EQ(w.ops[0].opName, c.op->opName);
-    EXPECT_EQ(w.ops[0].maxInstances, c.op->maxInstances);
-    EXPECT_EQ(w.ops[0].numPhases, c.op->rowsWritten);
-    ASSERT_EQ(static_cast<int>(w.phases.size()), c.op->rowsWritten);
-    for (int i = 0; i < c.op->rowsWritten; ++i) {
-      EXPECT_EQ(w.phases[i].phase, i + 1);
-      EXPECT_EQ(w.phases[i].opTableId, expectedId);
-    }
+    const Operation& op = *c.op;
+    shapes.push_back({call(op.call, c.agentType), c.agentType, op.operation, op.rowsWritten,
+                      phaseNumbers(1, op.rowsWritten), op.maxInstances, op.opName});
   }
+  expectShapes(shapes);
 }
 
 TEST(RecoveryPoint, QuickRecoveryPointDiffersOnlyInFourStartLocations) {
@@ -92,11 +74,7 @@ TEST(RecoveryPoint, RecoveryPointOfTheBackupIsNotRestartable) {
   ScriptDir s;
   const auto rows = byPhase(run(s, kDDRBackup, 84).phases);
   EXPECT_EQ(rows.at(3).name, "Create Recovery Point");
-  EXPECT_EQ(rows.at(3).restartable, 0);
-  EXPECT_EQ(rows.at(3).restartPhase, 0);
-  EXPECT_EQ(rows.at(3).maxRestarts, 0);
-  EXPECT_EQ(rows.at(3).restartInterval, 0);
-  EXPECT_EQ(rows.at(3).pre, 0);
+  expectNotRestartable(rows.at(3));
   EXPECT_EQ(rows.at(2).restartPhase, 2);
   EXPECT_EQ(rows.at(4).restartPhase, 4);
 }
@@ -104,7 +82,7 @@ TEST(RecoveryPoint, RecoveryPointOfTheBackupIsNotRestartable) {
 TEST(RecoveryPoint, WithoutScriptsEachBuilderStopsAtItsFirstRowAndReturns2) {
   for (const Operation* op : kAll) {
     SCOPED_TRACE(op->builder);
-    expectStopsAtTheFirstFailedInsert([op](PopulateAppConf& g) { return (g.*op->call)(KQ_APP_FILE_REPLICATION); });
+    expectStopsAtTheFirstFailedInsert(call(op->call, KQ_APP_FILE_REPLICATION));
   }
 }
 

@@ -18,7 +18,7 @@ TEST(RecoveryRestore, JobBasedRestoreWritesFourPhasesForEveryListedAgentType) {
   ASSERT_EQ(kIndexFreeRstAgentTypes.size(), 51u);
   std::vector<Shape> shapes;
   for (int agentType : kIndexFreeRstAgentTypes)
-    shapes.push_back({call(&PopulateAppConf::populateIndexFreeRst, agentType), agentType, 40, 4, phasesOneTo(4)});
+    shapes.push_back({call(&PopulateAppConf::populateIndexFreeRst, agentType), agentType, 40, 4, phaseNumbers(1, 4)});
   expectShapes(shapes);
 
   ScriptDir s;
@@ -81,13 +81,10 @@ TEST(RecoveryRestore, MediaPredictionIsOnePhaseForAnyAgentType) {
 TEST(RecoveryRestore, SystemRecoveryIsTheSameForAnyAgentType) {
   const int agentTypes[] = {17, 18, 19, 20, 21, 29, 36, 38, 63, 64, 74, 1};
   std::vector<Shape> shapes;
-  std::vector<Differs> cases;
-  for (int agentType : agentTypes) {
-    shapes.push_back({call(&PopulateAppConf::populateUnixSRRestore, agentType), agentType, 48, 3, phasesOneTo(3)});
-    cases.push_back({agentType, {}});
-  }
+  for (int agentType : agentTypes)
+    shapes.push_back({call(&PopulateAppConf::populateUnixSRRestore, agentType), agentType, 48, 3, phaseNumbers(1, 3)});
   expectShapes(shapes);
-  expectDifferingCells(&PopulateAppConf::populateUnixSRRestore, 19, cases);
+  expectSamePhaseRows(&PopulateAppConf::populateUnixSRRestore, 19, agentTypes);
 }
 
 // ---- offline mining restore
@@ -95,7 +92,8 @@ TEST(RecoveryRestore, SystemRecoveryIsTheSameForAnyAgentType) {
 TEST(RecoveryRestore, OfflineMiningRestoreDiffersOnlyInThePhase2Program) {
   std::vector<Shape> shapes;
   for (int agentType : {41, 46, 78})
-    shapes.push_back({call(&PopulateAppConf::populateOfflineMiningRst, agentType), agentType, 66, 5, phasesOneTo(5)});
+    shapes.push_back(
+        {call(&PopulateAppConf::populateOfflineMiningRst, agentType), agentType, 66, 5, phaseNumbers(1, 5)});
   expectShapes(shapes);
   const Differs cases[] = {{78, {}}, {41, {{2, "exec"}}}};
   expectDifferingCells(&PopulateAppConf::populateOfflineMiningRst, 46, cases);

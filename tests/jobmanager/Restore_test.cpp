@@ -2,26 +2,20 @@
 // rules, and the seven-phase restore of the SharePoint V2 documents agent.
 #include <gtest/gtest.h>
 
-#include "support/WrittenRows.h"
+#include "support/BuilderRuns.h"
 
 namespace {
 
-WrittenRows restore(ScriptDir& s, int agentType) {
-  EXPECT_EQ(s.gen.populateRst(static_cast<KQAppType>(agentType)), 1) << "agent type " << agentType;
-  return s.take();
-}
+constexpr AgentBuilder kRst = &PopulateAppConf::populateRst;
+
+WrittenRows restore(ScriptDir& s, int agentType) { return written(s, call(kRst, agentType)); }
 
 // The agent types that write the table's rows unchanged, and every other agent type with the
 // cells its rules change.
 const int kTableAgentTypes[] = {7,  8,  10, 14, 24, 25, 35, 40, 41,  44,  46,  48,  52,
                                 54, 55, 60, 65, 75, 76, 86, 87, 88, 124, 131, 1000};
 
-struct Edited {
-  std::vector<int> agentTypes;
-  std::set<Cell> cells;
-};
-
-const Edited kEdited[] = {
+const DifferAlike kEdited[] = {
     {{45, 56, 57, 58, 66, 73, 82, 83, 89, 90}, {{2, "name"}}},
     {{67, 68}, {{2, "name"}}},
     {{71}, {{2, "exec"}}},  // from 5, as in the table
@@ -36,26 +30,12 @@ const Edited kEdited[] = {
 
 TEST(Restore, EveryListedAgentTypeWritesOneNinePhaseOperation) {
   std::vector<int> all(std::begin(kTableAgentTypes), std::end(kTableAgentTypes));
-  for (const Edited& e : kEdited) all.insert(all.end(), e.agentTypes.begin(), e.agentTypes.end());
+  for (const DifferAlike& e : kEdited) all.insert(all.end(), e.agentTypes.begin(), e.agentTypes.end());
   ASSERT_EQ(all.size(), 62u);
 
-  ScriptDir s;
-  int expectedId = 0;
-  for (int agentType : all) {
-    SCOPED_TRACE(agentType);
-    const WrittenRows w = restore(s, agentType);
-    ++expectedId;
-    ASSERT_EQ(w.ops.size(), 1u);
-    EXPECT_EQ(w.ops[0].id, expectedId);
-    EXPECT_EQ(w.ops[0].agentType, agentType);
-    EXPECT_EQ(w.ops[0].operation, 5);
-    EXPECT_EQ(w.ops[0].numPhases, 9);
-    ASSERT_EQ(w.phases.size(), 9u);
-    for (int i = 0; i < 9; ++i) {
-      EXPECT_EQ(w.phases[i].phase, i + 1);
-      EXPECT_EQ(w.phases[i].opTableId, expectedId);
-    }
-  }
+  std::vector<Shape> shapes;
+  for (int agentType : all) shapes.push_back({call(kRst, agentType), agentType, 5, 9, phaseNumbers(1, 9)});
+  expectShapes(shapes);
 }
 
 TEST(Restore, MaxInstancesIs1OnlyForTheNamedAgentTypes) {
@@ -68,18 +48,9 @@ TEST(Restore, MaxInstancesIs1OnlyForTheNamedAgentTypes) {
 }
 
 TEST(Restore, AgentTypesDifferFromTheTableOnlyWhereTheirRulesSay) {
-  ScriptDir s;
-  const WrittenRows table = restore(s, 7);
-  for (int agentType : kTableAgentTypes) {
-    SCOPED_TRACE(agentType);
-    EXPECT_TRUE(differingCells(table.phases, restore(s, agentType).phases).empty());
-  }
-  for (const Edited& e : kEdited) {
-    for (int agentType : e.agentTypes) {
-      SCOPED_TRACE(agentType);
-      EXPECT_EQ(differingCells(table.phases, restore(s, agentType).phases), e.cells);
-    }
-  }
+  std::vector<Differs> cases = casesOf(kEdited);
+  for (int agentType : kTableAgentTypes) cases.push_back({agentType, {}});
+  expectDifferingCells(kRst, 7, cases);
 }
 
 TEST(Restore, RuleValues) {
@@ -88,11 +59,7 @@ TEST(Restore, RuleValues) {
   EXPECT_EQ(byPhase(restore(s, 67).phases).at(2).name, "Retrieve");
 
   const auto nas = byPhase(restore(s, 13).phases);
-  EXPECT_EQ(nas.at(2).restartable, 0);
-  EXPECT_EQ(nas.at(2).restartPhase, 0);
-  EXPECT_EQ(nas.at(2).maxRestarts, 0);
-  EXPECT_EQ(nas.at(2).restartInterval, 0);
-  EXPECT_EQ(nas.at(2).pre, 0);
+  expectNotRestartable(nas.at(2));
   EXPECT_EQ(nas.at(4).restartable, 1);  // "Zip" still restarts at phase 4
   EXPECT_EQ(nas.at(4).restartPhase, 4);
   EXPECT_EQ(nas.at(4).type, 0);
@@ -159,34 +126,12 @@ TEST(Restore, SharePointRestoreForAnotherAgentTypeClearsOnlyPhase4Type) {
 
 TEST(Restore, UnlistedAgentTypesWriteNothingAndReturn2) {
   ScriptDir s;
-  const auto before = s.texts();
-  for (int agentType : {2, 6, 9, 600}) {
-    EXPECT_EQ(s.gen.populateRst(static_cast<KQAppType>(agentType)), 2) << agentType;
-    EXPECT_EQ(s.texts(), before);
-  }
+  for (int agentType : {2, 6, 9, 600}) expectWritesNothing(s, call(kRst, agentType), 2);
   EXPECT_EQ(n_hjID, 0);
 }
 
 TEST(Restore, WithoutScriptsStopsAtTheFirstRowAndReturns2) {
-  for (int agentType : {1, 78}) {
-    SCOPED_TRACE(agentType);
-    ScriptDir s;
-    FILE* opScript = s.gen.m_opScript;
-    FILE* phaseScript = s.gen.m_phaseScript;
-    const auto before = s.texts();
-
-    s.gen.m_opScript = nullptr;
-    EXPECT_EQ(s.gen.populateRst(static_cast<KQAppType>(agentType)), 2);
-    s.gen.m_opScript = opScript;
-    EXPECT_EQ(s.texts(), before);
-
-    s.gen.m_phaseScript = nullptr;
-    EXPECT_EQ(s.gen.populateRst(static_cast<KQAppType>(agentType)), 2);
-    s.gen.m_phaseScript = phaseScript;
-    const WrittenRows w = s.take();
-    EXPECT_EQ(w.ops.size(), 1u);
-    EXPECT_TRUE(w.phases.empty());
-  }
+  for (int agentType : {1, 78}) expectStopsAtTheFirstFailedInsert(call(kRst, agentType));
 }
 
 }  // namespace

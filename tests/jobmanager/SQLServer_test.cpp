@@ -2,6 +2,8 @@
 // gets, the two shapes of the restore, and the agent types they refuse.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "support/BuilderRuns.h"
 
 namespace {
@@ -17,16 +19,16 @@ const int kThreePhaseRestores[] = {27, 31, 32, 69};
 
 TEST(SQLServer, EachCallWritesOneOperationWithItsPhases) {
   std::vector<Shape> shapes;
-  for (int a : {4, 16, 32, 69, 70}) shapes.push_back({call(kDBBkp, a), a, 4, 3, phasesOneTo(3)});
-  for (int a : kFivePhaseRestores) shapes.push_back({call(kDBRst, a), a, 5, 5, phasesOneTo(5)});
-  shapes.push_back({call(kDBRst, 81), 81, 5, 6, phasesOneTo(6)});
+  for (int a : {4, 16, 32, 69, 70}) shapes.push_back({call(kDBBkp, a), a, 4, 3, phaseNumbers(1, 3)});
+  for (int a : kFivePhaseRestores) shapes.push_back({call(kDBRst, a), a, 5, 5, phaseNumbers(1, 5)});
+  shapes.push_back({call(kDBRst, 81), 81, 5, 6, phaseNumbers(1, 6)});
   // Written in the order 2, 1, 4: there is no phase 3.
   for (int a : kThreePhaseRestores) shapes.push_back({call(kDBRst, a), a, 5, 3, {2, 1, 4}});
   for (int a : {4, 16, 70}) shapes.push_back({call(k3rdPartyBkp, a), a, 18, 1, {1}});
-  shapes.push_back({call(kMSSQLBackup, 81), 81, 4, 6, phasesOneTo(6)});
-  shapes.push_back({call(kMSSQLSnapBkp, 81), 81, 59, 14, phasesOneTo(14)});
-  shapes.push_back({call(&PopulateAppConf::populateMSSQLArchivingBkp), 81, 98, 6, phasesOneTo(6)});
-  shapes.push_back({call(&PopulateAppConf::populateMSSQLArchivingRst), 81, 102, 4, phasesOneTo(4)});
+  shapes.push_back({call(kMSSQLBackup, 81), 81, 4, 6, phaseNumbers(1, 6)});
+  shapes.push_back({call(kMSSQLSnapBkp, 81), 81, 59, 14, phaseNumbers(1, 14)});
+  shapes.push_back({call(&PopulateAppConf::populateMSSQLArchivingBkp), 81, 98, 6, phaseNumbers(1, 6)});
+  shapes.push_back({call(&PopulateAppConf::populateMSSQLArchivingRst), 81, 102, 4, phaseNumbers(1, 4)});
   expectShapes(shapes);
 }
 
@@ -101,15 +103,9 @@ TEST(SQLServer, ThirdPartyBackupIsTheSameForTheThreeAgentTypes) {
 }
 
 TEST(SQLServer, SnapBackupWritesForAnyAgentTypeWithTheRowsOf81) {
-  ScriptDir s;
-  const WrittenRows mssql = written(s, call(kMSSQLSnapBkp, 81));
-  const WrittenRows other = written(s, call(kMSSQLSnapBkp, 4));
-  ASSERT_EQ(other.ops.size(), 1u);
-  EXPECT_EQ(other.ops[0].agentType, 4);
-  EXPECT_EQ(other.ops[0].operation, 59);
-  EXPECT_EQ(other.ops[0].opName, mssql.ops.at(0).opName);
-  EXPECT_EQ(other.ops[0].numPhases, 14);
-  EXPECT_TRUE(differingCells(mssql.phases, other.phases).empty());
+  expectSameRowsForAnyAgentType(kMSSQLSnapBkp, 81, std::array{4});
+  const Shape other[] = {{call(kMSSQLSnapBkp, 4), 4, 59, 14, phaseNumbers(1, 14)}};
+  expectShapes(other);
 }
 
 TEST(SQLServer, AgentTypesOutsideTheTablesWriteNothingAndReturn2) {

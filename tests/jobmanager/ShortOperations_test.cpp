@@ -3,13 +3,13 @@
 // agent type, and the recall, open and Pellar backups take any agent type.
 #include <gtest/gtest.h>
 
-#include "support/BuilderChecks.h"
+#include "support/BuilderRuns.h"
 
 namespace {
 
 struct Family {
   const char* builder;
-  Builder call;
+  AgentBuilder call;
   int operation;
   int maxInstances;
   int phases;  // written and declared
@@ -43,41 +43,37 @@ std::vector<const Family*> allFamilies() {
 TEST(ShortOperations, EveryAgentTypeWritesOneOperation) {
   for (const Family* f : allFamilies()) {
     SCOPED_TRACE(f->builder);
-    expectOneOperationEach(f->call, f->agentTypes, {f->operation, f->maxInstances, f->phases, f->phases});
+    expectShapes(shapesOfEach(f->call, f->agentTypes, f->operation, f->maxInstances, f->phases));
   }
 }
 
 TEST(ShortOperations, EveryAgentTypeWritesTheSamePhaseRows) {
-  ScriptDir s;
   for (const Family* f : allFamilies()) {
-    const WrittenRows first = runBuilder(s, f->call, f->agentTypes.front());
-    for (int agentType : f->agentTypes) {
-      SCOPED_TRACE(std::string(f->builder) + " " + std::to_string(agentType));
-      EXPECT_TRUE(differingCells(first.phases, runBuilder(s, f->call, agentType).phases).empty());
-    }
+    SCOPED_TRACE(f->builder);
+    expectSamePhaseRows(f->call, f->agentTypes.front(), f->agentTypes);
   }
 }
 
 TEST(ShortOperations, UnguardedBuildersWriteOneOperationNameForAnyAgentType) {
   ScriptDir s;
   for (int agentType : {1, 33, 1000}) {
-    EXPECT_EQ(runBuilder(s, &PopulateAppConf::populateFSQuickRst, agentType).ops.at(0).opName, "FS Recall");
-    EXPECT_EQ(runBuilder(s, &PopulateAppConf::populatePellarBackup, agentType).ops.at(0).opName, "Pellar Backup");
+    EXPECT_EQ(written(s, call(&PopulateAppConf::populateFSQuickRst, agentType)).ops.at(0).opName, "FS Recall");
+    EXPECT_EQ(written(s, call(&PopulateAppConf::populatePellarBackup, agentType)).ops.at(0).opName, "Pellar Backup");
   }
 }
 
 TEST(ShortOperations, SharedAndPerAgentOperationNames) {
   ScriptDir s;
   for (int agentType : {32, 69})
-    EXPECT_EQ(runBuilder(s, &PopulateAppConf::populatePreparation, agentType).ops.at(0).opName,
+    EXPECT_EQ(written(s, call(&PopulateAppConf::populatePreparation, agentType)).ops.at(0).opName,
               "SharePoint DB Preparation");
-  EXPECT_EQ(runBuilder(s, &PopulateAppConf::populateWin2KSysStateBkp, 33).ops.at(0).opName,
+  EXPECT_EQ(written(s, call(&PopulateAppConf::populateWin2KSysStateBkp, 33)).ops.at(0).opName,
             "Windows XP 32-bit System State Backup");
 }
 
 TEST(ShortOperations, SystemStateBackupIsInterruptedToItsPostBackup) {
   ScriptDir s;
-  const auto rows = byPhase(runBuilder(s, &PopulateAppConf::populateWin2KSysStateBkp, 11).phases);
+  const auto rows = byPhase(written(s, call(&PopulateAppConf::populateWin2KSysStateBkp, 11)).phases);
   EXPECT_EQ(rows.at(2).name, "System State Backup");
   EXPECT_EQ(rows.at(2).pre, 0);
   EXPECT_EQ(rows.at(2).onInt, "3,");
@@ -104,8 +100,8 @@ TEST(ShortOperations, FullRebuildRestoresSwapTheirFirstTwoPhases) {
   ScriptDir s;
   for (int agentType : kWindowsFileSystems) {
     SCOPED_TRACE(agentType);
-    const WrittenRows first = runBuilder(s, &PopulateAppConf::populateWin2KFullBuildRst, agentType);
-    const WrittenRows second = runBuilder(s, &PopulateAppConf::populateWin2KFullBuild371Rst, agentType);
+    const WrittenRows first = written(s, call(&PopulateAppConf::populateWin2KFullBuildRst, agentType));
+    const WrittenRows second = written(s, call(&PopulateAppConf::populateWin2KFullBuild371Rst, agentType));
     EXPECT_EQ(first.ops.at(0).opName, second.ops.at(0).opName);
     EXPECT_EQ(byPhase(first.phases).at(1).name, "SysState Restore");
     EXPECT_EQ(byPhase(second.phases).at(1).name, "FS Restore");
@@ -129,7 +125,7 @@ TEST(ShortOperations, OpenBackupIsFollowedByPellarBackupUnderTheNextId) {
   for (int agentType : {22, 80, 17, 19, 21, 29, 33, 63, 64, 74}) {
     SCOPED_TRACE(agentType);
     const int firstId = n_hjID + 1;
-    const WrittenRows w = runBuilder(s, &PopulateAppConf::populateOpenBackup, agentType);
+    const WrittenRows w = written(s, call(&PopulateAppConf::populateOpenBackup, agentType));
     ASSERT_EQ(w.ops.size(), 2u);
     ASSERT_EQ(w.phases.size(), 4u);
     const int operations[] = {101, 110};
@@ -156,7 +152,7 @@ TEST(ShortOperations, OpenBackupIsFollowedByPellarBackupUnderTheNextId) {
 // although the Pellar backup's follows the open backup's archive-index phase, which restarts.
 TEST(ShortOperations, OpenBackupPhaseIsNotRestartableButControlled) {
   ScriptDir s;
-  const WrittenRows w = runBuilder(s, &PopulateAppConf::populateOpenBackup, 22);
+  const WrittenRows w = written(s, call(&PopulateAppConf::populateOpenBackup, 22));
   ASSERT_EQ(w.phases.size(), 4u);
   EXPECT_EQ(w.phases[1].restartable, 1);
   for (const WrittenPhase& row : {w.phases[0], w.phases[2]}) {
@@ -171,19 +167,21 @@ TEST(ShortOperations, OpenBackupPhaseIsNotRestartableButControlled) {
 }
 
 TEST(ShortOperations, AgentTypesOutsideTheTablesWriteNothingAndReturn2) {
+  ScriptDir s;
   for (const Family& f : kListed) {
     SCOPED_TRACE(f.builder);
-    expectWritesNothingAndReturns2(f.call, {1, 13, 1000});
+    for (int agentType : {1, 13, 1000}) expectWritesNothing(s, call(f.call, agentType), 2);
   }
+  EXPECT_EQ(n_hjID, 0);
 }
 
 // The open backup stops before the Pellar backup: one operation row at the most.
 TEST(ShortOperations, WithoutScriptsEachBuilderStopsAtItsFirstRowAndReturns2) {
   for (const Family* f : allFamilies()) {
     SCOPED_TRACE(f->builder);
-    expectStopsAtFirstFailedInsert(f->call, f->agentTypes.front());
+    expectStopsAtTheFirstFailedInsert(call(f->call, f->agentTypes.front()));
   }
-  expectStopsAtFirstFailedInsert(&PopulateAppConf::populateOpenBackup, 22);
+  expectStopsAtTheFirstFailedInsert(call(&PopulateAppConf::populateOpenBackup, 22));
 }
 
 }  // namespace

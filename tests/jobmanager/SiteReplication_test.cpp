@@ -2,22 +2,19 @@
 // types differ from one another, and the guards.
 #include <gtest/gtest.h>
 
-#include "support/FailedInserts.h"
-#include "support/WrittenRows.h"
+#include "support/BuilderRuns.h"
 
 namespace {
 
-using Builder = int (PopulateAppConf::*)(KQAppType);
-
-struct Shape {
+struct Builds {
   const char* builder;
-  Builder call;
+  AgentBuilder call;
   std::vector<int> agentTypes;
   int rowsWritten;
   int numPhases;
 };
 
-const Shape kShapes[] = {
+const Builds kBuilds[] = {
     {"populateSiteReplication", &PopulateAppConf::populateSiteReplication, {106}, 6, 6},
     {"populateSiteReplication", &PopulateAppConf::populateSiteReplication, {2, 13}, 5, 6},  // declares 6
     {"populateOracleSiteReplication", &PopulateAppConf::populateOracleSiteReplication, {2, 22, 23, 80}, 5, 5},
@@ -31,78 +28,39 @@ const Shape kShapes[] = {
      5},
 };
 
-WrittenRows run(ScriptDir& s, Builder call, int agentType) {
-  EXPECT_EQ((s.gen.*call)(static_cast<KQAppType>(agentType)), 1) << "agent type " << agentType;
-  return s.take();
-}
+WrittenRows run(ScriptDir& s, AgentBuilder builder, int agentType) { return written(s, call(builder, agentType)); }
 
 TEST(SiteReplication, EachAgentTypeWritesOneSiteReplicationWithPhasesOneToN) {
-  ScriptDir s;
-  int expectedId = 0;
-  for (const Shape& shape : kShapes) {
-    for (int agentType : shape.agentTypes) {
-      SCOPED_TRACE(std::string(shape.builder) + " " + std::to_string(agentType));
-      const WrittenRows w = run(s, shape.call, agentType);
-      ++expectedId;
-      ASSERT_EQ(w.ops.size(), 1u);
-      EXPECT_EQ(w.ops[0].id, expectedId);
-      EXPECT_EQ(w.ops[0].agentType, agentType);
-      EXPECT_EQ(w.ops[0].operation, 105);
-      EXPECT_EQ(w.ops[0].opName, "Site Replication");
-      EXPECT_EQ(w.ops[0].maxInstances, 1);
-      EXPECT_EQ(w.ops[0].numPhases, shape.numPhases);
-      ASSERT_EQ(static_cast<int>(w.phases.size()), shape.rowsWritten);
-      for (int i = 0; i < shape.rowsWritten; ++i) {
-        EXPECT_EQ(w.phases[i].phase, i + 1);
-        EXPECT_EQ(w.phases[i].opTableId, expectedId);
-      }
-    }
-  }
-}
-
-struct Differs {
-  int agentType;
-  std::set<Cell> cells;
-};
-
-void expectDifferences(Builder call, int baseAgentType, std::initializer_list<Differs> cases) {
-  ScriptDir s;
-  const WrittenRows base = run(s, call, baseAgentType);
-  for (const Differs& c : cases) {
-    SCOPED_TRACE(c.agentType);
-    EXPECT_EQ(differingCells(base.phases, run(s, call, c.agentType).phases), c.cells);
-  }
+  std::vector<Shape> shapes;
+  for (const Builds& b : kBuilds)
+    for (int agentType : b.agentTypes)
+      shapes.push_back({call(b.call, agentType), agentType, 105, b.numPhases, phaseNumbers(1, b.rowsWritten), 1,
+                        "Site Replication"});
+  expectShapes(shapes);
 }
 
 TEST(SiteReplication, AgentTypesOfOneTableDifferOnlyWhereNamed) {
-  expectDifferences(&PopulateAppConf::populateOracleSiteReplication, 2, {{22, {}}, {23, {}}, {80, {}}});
-  expectDifferences(&PopulateAppConf::populateDB2SiteReplication, 37, {{62, {}}, {103, {}}});
+  const Differs oracle[] = {{22, {}}, {23, {}}, {80, {}}};
+  expectDifferingCells(&PopulateAppConf::populateOracleSiteReplication, 2, oracle);
+  const Differs db2[] = {{62, {}}, {103, {}}};
+  expectDifferingCells(&PopulateAppConf::populateDB2SiteReplication, 37, db2);
 
   const std::set<Cell> databaseRestore = {{3, "from"}, {3, "exec"}};
-  expectDifferences(&PopulateAppConf::populateDBSiteReplication, 5,
-                    {{81, {{3, "from"}, {3, "exec"}, {3, "pre"}}},
-                     {4, databaseRestore},
-                     {16, databaseRestore},
-                     {70, databaseRestore},
-                     {53, {{3, "exec"}}}});  // from 5, as agent type 5's
+  const Differs database[] = {
+      {81, {{3, "from"}, {3, "exec"}, {3, "pre"}}},
+      {4, databaseRestore},
+      {16, databaseRestore},
+      {70, databaseRestore},
+      {53, {{3, "exec"}}},  // from 5, as agent type 5's
+  };
+  expectDifferingCells(&PopulateAppConf::populateDBSiteReplication, 5, database);
 
-  expectDifferences(&PopulateAppConf::populateFSSiteReplication, 19,
-                    {{20, {}},
-                     {74, {}},
-                     {17, {}},
-                     {18, {}},
-                     {21, {}},
-                     {29, {}},
-                     {33, {}},
-                     {34, {}},
-                     {38, {}},
-                     {36, {}},
-                     {42, {}},
-                     {43, {}},
-                     {63, {}},
-                     {64, {{2, "exec"}}},
-                     {13, {{2, "restart"}, {2, "pre"}}},
-                     {1, {}}});  // any other agent type: the table's rows
+  const Differs fileSystem[] = {
+      {20, {}}, {74, {}}, {17, {}}, {18, {}}, {21, {}}, {29, {}}, {33, {}}, {34, {}},
+      {38, {}}, {36, {}}, {42, {}}, {43, {}}, {63, {}}, {64, {{2, "exec"}}}, {13, {{2, "restart"}, {2, "pre"}}},
+      {1, {}},  // any other agent type: the table's rows
+  };
+  expectDifferingCells(&PopulateAppConf::populateFSSiteReplication, 19, fileSystem);
 }
 
 TEST(SiteReplication, PerAgentTypeCellValues) {
@@ -110,11 +68,7 @@ TEST(SiteReplication, PerAgentTypeCellValues) {
   EXPECT_EQ(byPhase(run(s, &PopulateAppConf::populateFSSiteReplication, 64).phases).at(2).exec, "prg066.exe");
 
   const auto nas = byPhase(run(s, &PopulateAppConf::populateFSSiteReplication, 13).phases);
-  EXPECT_EQ(nas.at(2).restartable, 0);
-  EXPECT_EQ(nas.at(2).restartPhase, 0);
-  EXPECT_EQ(nas.at(2).maxRestarts, 0);
-  EXPECT_EQ(nas.at(2).restartInterval, 0);
-  EXPECT_EQ(nas.at(2).pre, 0);
+  expectNotRestartable(nas.at(2));
   EXPECT_EQ(nas.at(4).restartPhase, 4);  // "Zip" still restarts at itself
 
   const auto sqlServer = byPhase(run(s, &PopulateAppConf::populateDBSiteReplication, 81).phases);
@@ -165,13 +119,15 @@ TEST(SiteReplication, OtherAgentTypesWriteFivePhasesDifferingWhereNamed) {
     cells.insert(more);
     return cells;
   };
-  expectDifferences(&PopulateAppConf::populateSiteReplication, 106,
-                    {{2, always},
-                     {5, always},
-                     {1, with({{4, "type"}})},
-                     {91, with({{4, "type"}})},
-                     {64, with({{4, "type"}})},
-                     {13, with({{4, "type"}, {2, "pre"}})}});
+  const Differs others[] = {
+      {2, always},
+      {5, always},
+      {1, with({{4, "type"}})},
+      {91, with({{4, "type"}})},
+      {64, with({{4, "type"}})},
+      {13, with({{4, "type"}, {2, "pre"}})},
+  };
+  expectDifferingCells(&PopulateAppConf::populateSiteReplication, 106, others);
 
   ScriptDir s;
   const auto other = byPhase(run(s, &PopulateAppConf::populateSiteReplication, 2).phases);
@@ -190,7 +146,7 @@ TEST(SiteReplication, OtherAgentTypesWriteFivePhasesDifferingWhereNamed) {
 
 TEST(SiteReplication, GuardsWriteNothing) {
   struct Case {
-    Builder call;
+    AgentBuilder call;
     int agentType;
     int result;
   };
@@ -210,30 +166,21 @@ TEST(SiteReplication, GuardsWriteNothing) {
   };
   ScriptDir s;
   ASSERT_EQ(s.gen.populateSiteReplication(KQ_APP_VIRTUAL_SERVER), 1);
-  const auto before = s.texts();
-  for (const Case& c : cases) {
-    EXPECT_EQ((s.gen.*c.call)(static_cast<KQAppType>(c.agentType)), c.result) << c.agentType;
-    EXPECT_EQ(s.texts(), before);
-    EXPECT_EQ(n_hjID, 1);
-  }
+  for (const Case& c : cases) expectWritesNothing(s, call(c.call, c.agentType), c.result);
+  EXPECT_EQ(n_hjID, 1);
 }
 
 TEST(SiteReplication, WithoutScriptsEachBuilderStopsAtItsFirstRowAndReturns2) {
-  struct Case {
-    Builder call;
-    int agentType;
+  const BuilderCall calls[] = {
+      call(&PopulateAppConf::populateSiteReplication, 106),
+      call(&PopulateAppConf::populateSiteReplication, 2),
+      call(&PopulateAppConf::populateOracleSiteReplication, 2),
+      call(&PopulateAppConf::populateDB2SiteReplication, 37),
+      call(&PopulateAppConf::populatePostGreSqlReplication, 125),
+      call(&PopulateAppConf::populateDBSiteReplication, 81),
+      call(&PopulateAppConf::populateFSSiteReplication, 19),
   };
-  const Case cases[] = {
-      {&PopulateAppConf::populateSiteReplication, 106},       {&PopulateAppConf::populateSiteReplication, 2},
-      {&PopulateAppConf::populateOracleSiteReplication, 2},   {&PopulateAppConf::populateDB2SiteReplication, 37},
-      {&PopulateAppConf::populatePostGreSqlReplication, 125}, {&PopulateAppConf::populateDBSiteReplication, 81},
-      {&PopulateAppConf::populateFSSiteReplication, 19},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.agentType);
-    expectStopsAtTheFirstFailedInsert(
-        [&c](PopulateAppConf& g) { return (g.*c.call)(static_cast<KQAppType>(c.agentType)); });
-  }
+  for (const BuilderCall& c : calls) expectStopsAtTheFirstFailedInsert(c);
 }
 
 }  // namespace

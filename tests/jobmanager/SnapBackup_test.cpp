@@ -5,68 +5,52 @@
 #include <span>
 #include <vector>
 
-#include "support/BuilderChecks.h"
+#include "support/BuilderRuns.h"
 
 namespace {
 
 WrittenRows snap(ScriptDir& s, int agentType) {
-  return runBuilder(s, &PopulateAppConf::populateFSSnapBkpLike, agentType);
+  return written(s, call(&PopulateAppConf::populateFSSnapBkpLike, agentType));
 }
 WrittenRows copy(ScriptDir& s, int agentType) {
-  return runBuilder(s, &PopulateAppConf::populateSnapToTapeBkp, agentType);
-}
-
-std::set<Cell> cells(const char* column, std::initializer_list<int> phases) {
-  std::set<Cell> c;
-  for (int p : phases) c.insert({p, column});
-  return c;
-}
-
-std::set<Cell> join(std::initializer_list<std::set<Cell>> sets) {
-  std::set<Cell> all;
-  for (const auto& s : sets) all.insert(s.begin(), s.end());
-  return all;
+  return written(s, call(&PopulateAppConf::populateSnapToTapeBkp, agentType));
 }
 
 // Agent types other than 17, whose rows are the table's, with the cells in which they differ
 // from it.
-struct Differing {
-  std::vector<int> agentTypes;
-  std::set<Cell> cells;
-};
 
-const std::set<Cell> kSnapArchivingTypes = cells("type", {4, 10, 12, 14, 15, 16, 17, 19, 20, 21, 22, 25, 26});
+const std::set<Cell> kSnapArchivingTypes = cellsOf("type", {4, 10, 12, 14, 15, 16, 17, 19, 20, 21, 22, 25, 26});
 
-const Differing kSnapGroups[] = {
+const DifferAlike kSnapGroups[] = {
     {{18, 19, 20, 21, 29, 36, 38, 63, 74}, {}},
     {{64}, {{5, "from"}, {5, "exec"}}},
-    {{11, 33, 34, 42, 43}, cells("type", {4, 10})},
+    {{11, 33, 34, 42, 43}, cellsOf("type", {4, 10})},
     {{58, 66, 73}, kSnapArchivingTypes},
-    {{83}, join({kSnapArchivingTypes, cells("exec", {19, 20, 22})})},  // from as in the table
+    {{83}, join({kSnapArchivingTypes, cellsOf("exec", {19, 20, 22})})},  // from as in the table
     {{13, 88},
-     join({cells("type", {4, 9, 10, 12, 14, 15, 16, 17, 19, 20, 21, 22, 25, 26}), cells("from", {5, 8, 9, 19, 20, 21}),
-           cells("exec", {5, 8, 19, 20})})},
+     join({cellsOf("type", {4, 9, 10, 12, 14, 15, 16, 17, 19, 20, 21, 22, 25, 26}),
+           cellsOf("from", {5, 8, 9, 19, 20, 21}), cellsOf("exec", {5, 8, 19, 20})})},
     {{106},
-     join({cells("type", {2, 4, 5, 7, 8, 9, 10, 11, 12, 14, 15, 16, 17, 19, 20, 21, 22, 24, 25, 26}),
-           cells("exec", {5, 9, 20})})},
+     join({cellsOf("type", {2, 4, 5, 7, 8, 9, 10, 11, 12, 14, 15, 16, 17, 19, 20, 21, 22, 24, 25, 26}),
+           cellsOf("exec", {5, 9, 20})})},
 };
 
-const Differing kCopyGroups[] = {
+const DifferAlike kCopyGroups[] = {
     {{11, 18, 19, 20, 21, 29, 33, 34, 36, 38, 42, 43, 63, 64, 74}, {}},
-    {{58, 66, 73}, cells("type", {16})},
-    {{83}, join({cells("type", {16}), cells("exec", {8, 9, 11})})},  // from as in the table
-    {{2, 22, 23, 80}, cells("type", {11, 12, 13})},
-    {{5}, cells("type", {11, 12, 16})},
-    {{81, 104, 125}, cells("type", {11})},
-    {{13, 88}, join({cells("type", {9, 11, 16}), cells("from", {8, 9, 10}), cells("exec", {8, 9})})},
-    {{106}, join({cells("type", {2, 8, 9, 11, 16}), cells("exec", {9})})},
-    {{9, 15, 37, 46, 53, 59, 61, 62, 78, 79, 84, 103, 135}, cells("type", {11, 16})},
+    {{58, 66, 73}, cellsOf("type", {16})},
+    {{83}, join({cellsOf("type", {16}), cellsOf("exec", {8, 9, 11})})},  // from as in the table
+    {{2, 22, 23, 80}, cellsOf("type", {11, 12, 13})},
+    {{5}, cellsOf("type", {11, 12, 16})},
+    {{81, 104, 125}, cellsOf("type", {11})},
+    {{13, 88}, join({cellsOf("type", {9, 11, 16}), cellsOf("from", {8, 9, 10}), cellsOf("exec", {8, 9})})},
+    {{106}, join({cellsOf("type", {2, 8, 9, 11, 16}), cellsOf("exec", {9})})},
+    {{9, 15, 37, 46, 53, 59, 61, 62, 78, 79, 84, 103, 135}, cellsOf("type", {11, 16})},
 };
 
 // Every agent type of a builder: 17 and the grouped ones.
-std::vector<int> agentTypesOf(std::span<const Differing> groups) {
+std::vector<int> agentTypesOf(std::span<const DifferAlike> groups) {
   std::vector<int> all = {17};
-  for (const Differing& g : groups) all.insert(all.end(), g.agentTypes.begin(), g.agentTypes.end());
+  for (const DifferAlike& g : groups) all.insert(all.end(), g.agentTypes.begin(), g.agentTypes.end());
   return all;
 }
 
@@ -75,19 +59,12 @@ TEST(SnapBackup, EachAgentTypeWritesOneOperationWithPhasesOneToN) {
   const std::vector<int> copyAgentTypes = agentTypesOf(kCopyGroups);
   ASSERT_EQ(snapAgentTypes.size(), 23u);
   ASSERT_EQ(copyAgentTypes.size(), 44u);
-  expectOneOperationEach(&PopulateAppConf::populateFSSnapBkpLike, snapAgentTypes, {59, 1, 26, 26});
-  expectOneOperationEach(&PopulateAppConf::populateSnapToTapeBkp, copyAgentTypes, {60, 1, 16, 16});
+  expectShapes(shapesOfEach(&PopulateAppConf::populateFSSnapBkpLike, snapAgentTypes, 59, 1, 26));
+  expectShapes(shapesOfEach(&PopulateAppConf::populateSnapToTapeBkp, copyAgentTypes, 60, 1, 16));
 }
 
 TEST(SnapBackup, AgentTypesDifferFromTheUnixFileSystemOnlyInTheirGroupsCells) {
-  ScriptDir s;
-  const WrittenRows base = snap(s, 17);
-  for (const Differing& g : kSnapGroups) {
-    for (int agentType : g.agentTypes) {
-      SCOPED_TRACE(agentType);
-      EXPECT_EQ(differingCells(base.phases, snap(s, agentType).phases), g.cells);
-    }
-  }
+  expectDifferingCells(&PopulateAppConf::populateFSSnapBkpLike, 17, casesOf(kSnapGroups));
 }
 
 TEST(SnapBackup, SgiWritesItsOwnOperationNameAndBackupProgram) {
@@ -135,14 +112,7 @@ TEST(SnapBackup, SixNamesOccurTwice) {
 }
 
 TEST(BackupCopy, AgentTypesDifferFromTheFileSystemOnlyInTheirGroupsCells) {
-  ScriptDir s;
-  const WrittenRows base = copy(s, 17);
-  for (const Differing& g : kCopyGroups) {
-    for (int agentType : g.agentTypes) {
-      SCOPED_TRACE(agentType);
-      EXPECT_EQ(differingCells(base.phases, copy(s, agentType).phases), g.cells);
-    }
-  }
+  expectDifferingCells(&PopulateAppConf::populateSnapToTapeBkp, 17, casesOf(kCopyGroups));
 }
 
 TEST(BackupCopy, ThreeBackupPhasesWhoseTypesFollowTheAgentType) {
@@ -173,13 +143,17 @@ TEST(BackupCopy, StubbingCarriesBit31OnlyForFileSystemAndArchivingAgents) {
 }
 
 TEST(SnapBackup, AgentTypesOutsideTheTablesWriteNothingAndReturn2) {
-  expectWritesNothingAndReturns2(&PopulateAppConf::populateFSSnapBkpLike, {0, 1, 2, 84});
-  expectWritesNothingAndReturns2(&PopulateAppConf::populateSnapToTapeBkp, {1, 4, 77, 1000});
+  ScriptDir s;
+  for (int agentType : {0, 1, 2, 84})
+    expectWritesNothing(s, call(&PopulateAppConf::populateFSSnapBkpLike, agentType), 2);
+  for (int agentType : {1, 4, 77, 1000})
+    expectWritesNothing(s, call(&PopulateAppConf::populateSnapToTapeBkp, agentType), 2);
+  EXPECT_EQ(n_hjID, 0);
 }
 
 TEST(SnapBackup, WithoutScriptsEachBuilderStopsAtItsFirstRowAndReturns2) {
-  for (Builder call : {&PopulateAppConf::populateFSSnapBkpLike, &PopulateAppConf::populateSnapToTapeBkp})
-    expectStopsAtFirstFailedInsert(call, KQ_APP_NAS);
+  for (AgentBuilder builder : {&PopulateAppConf::populateFSSnapBkpLike, &PopulateAppConf::populateSnapToTapeBkp})
+    expectStopsAtTheFirstFailedInsert(call(builder, KQ_APP_NAS));
 }
 
 }  // namespace

@@ -4,8 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/FailedInserts.h"
-#include "support/WrittenRows.h"
+#include "support/BuilderRuns.h"
 
 namespace {
 
@@ -35,33 +34,20 @@ const Operation kOperations[] = {
     {"populateSnapVaultRestore", &PopulateAppConf::populateSnapVaultRestore, 45, "Recover", 10, 3},
 };
 
-WrittenRows run(ScriptDir& s, const Operation& op, int agentType) {
-  EXPECT_EQ(op.call(s.gen, static_cast<KQAppType>(agentType)), 1) << op.builder << " " << agentType;
-  return s.take();
+BuilderCall callOf(const Operation& op, int agentType) {
+  return {std::string(op.builder) + ", " + argumentLabel(static_cast<KQAppType>(agentType)),
+          [&op, agentType](PopulateAppConf& g) { return op.call(g, static_cast<KQAppType>(agentType)); }};
 }
 
+WrittenRows run(ScriptDir& s, const Operation& op, int agentType) { return written(s, callOf(op, agentType)); }
+
 TEST(SnapshotVolume, EachAgentTypeGetsItsSevenOperationsInTurn) {
-  ScriptDir s;
-  int expectedId = 0;
-  for (int agentType : {47, 50}) {
-    for (const Operation& op : kOperations) {
-      SCOPED_TRACE(std::string(op.builder) + " " + std::to_string(agentType));
-      const WrittenRows w = run(s, op, agentType);
-      ++expectedId;
-      ASSERT_EQ(w.ops.size(), 1u);
-      EXPECT_EQ(w.ops[0].id, expectedId);
-      EXPECT_EQ(w.ops[0].agentType, agentType);
-      EXPECT_EQ(w.ops[0].operation, op.operation);
-      EXPECT_EQ(w.ops[0].opName, op.opName);
-      EXPECT_EQ(w.ops[0].maxInstances, op.maxInstances);
-      EXPECT_EQ(w.ops[0].numPhases, op.rowsWritten);
-      ASSERT_EQ(static_cast<int>(w.phases.size()), op.rowsWritten);
-      for (int i = 0; i < op.rowsWritten; ++i) {
-        EXPECT_EQ(w.phases[i].phase, i + 1);
-        EXPECT_EQ(w.phases[i].opTableId, expectedId);
-      }
-    }
-  }
+  std::vector<Shape> shapes;
+  for (int agentType : {47, 50})
+    for (const Operation& op : kOperations)
+      shapes.push_back({callOf(op, agentType), agentType, op.operation, op.rowsWritten, phaseNumbers(1, op.rowsWritten),
+                        op.maxInstances, op.opName});
+  expectShapes(shapes);
 }
 
 TEST(SnapshotVolume, AgentType50DiffersOnlyInTheOSSVVolumeCreationsPreemption) {
@@ -103,20 +89,15 @@ TEST(SnapshotVolume, OSSVVolumeCreationRestartsAtPhase1) {
 
 TEST(SnapshotVolume, AgentTypesOrOperationTypesOutsideTheTablesWriteNothingAndReturn2) {
   ScriptDir s;
-  const auto before = s.texts();
-  EXPECT_EQ(s.gen.populateReplicaOptype(KQ_APP_SNAPSHOT_REPLICATION, KQOpType(25)), 2);
-  EXPECT_EQ(s.gen.populateReplicaOptype(KQ_APP_OSSV_REPLICATION, KQOpType(22)), 2);
+  expectWritesNothing(s, call(&PopulateAppConf::populateReplicaOptype, KQ_APP_SNAPSHOT_REPLICATION, 25), 2);
+  expectWritesNothing(s, call(&PopulateAppConf::populateReplicaOptype, KQ_APP_OSSV_REPLICATION, 22), 2);
   for (const Operation& op : kOperations)
-    for (int agentType : {84, 1}) EXPECT_EQ(op.call(s.gen, static_cast<KQAppType>(agentType)), 2) << op.builder;
-  EXPECT_EQ(s.texts(), before);
+    for (int agentType : {84, 1}) expectWritesNothing(s, callOf(op, agentType), 2);
   EXPECT_EQ(n_hjID, 0);
 }
 
 TEST(SnapshotVolume, WithoutScriptsEachBuilderStopsAtItsFirstRowAndReturns2) {
-  for (const Operation& op : kOperations) {
-    SCOPED_TRACE(op.builder);
-    expectStopsAtTheFirstFailedInsert([&op](PopulateAppConf& g) { return op.call(g, KQ_APP_SNAPSHOT_REPLICATION); });
-  }
+  for (const Operation& op : kOperations) expectStopsAtTheFirstFailedInsert(callOf(op, KQ_APP_SNAPSHOT_REPLICATION));
 }
 
 }  // namespace

@@ -2,13 +2,13 @@
 // that differ from the rest, and the guard of the synthetic full.
 #include <gtest/gtest.h>
 
-#include "support/BuilderChecks.h"
+#include "support/BuilderRuns.h"
 
 namespace {
 
 struct Family {
   const char* builder;
-  Builder call;
+  AgentBuilder call;
   int operation;
   int phases;  // written and declared
   std::vector<int> agentTypes;
@@ -28,7 +28,7 @@ TEST(SynthFull, EachListedAgentTypeWritesOneOperationWithPhasesOneToN) {
   ASSERT_EQ(kFamilies[0].agentTypes.size(), 52u);
   for (const Family& f : kFamilies) {
     SCOPED_TRACE(f.builder);
-    expectOneOperationEach(f.call, f.agentTypes, {f.operation, 1, f.phases, f.phases});
+    expectShapes(shapesOfEach(f.call, f.agentTypes, f.operation, 1, f.phases));
   }
 }
 
@@ -48,25 +48,24 @@ TEST(SynthFull, AgentTypesDifferFromTheirFamilyOnlyWhereNamed) {
   };
   const std::map<int, std::set<Cell>>* differences[] = {&kSynthFull, &kSynthFullForWindows, &kMining};
 
-  ScriptDir s;
   for (int i = 0; i < 3; ++i) {
     const Family& f = kFamilies[i];
-    const WrittenRows base = runBuilder(s, f.call, f.agentTypes.front());
+    SCOPED_TRACE(f.builder);
+    std::vector<Differs> cases;
     for (int agentType : f.agentTypes) {
-      SCOPED_TRACE(std::string(f.builder) + " " + std::to_string(agentType));
       const auto named = differences[i]->find(agentType);
-      const std::set<Cell> expected = named == differences[i]->end() ? std::set<Cell>{} : named->second;
-      EXPECT_EQ(differingCells(base.phases, runBuilder(s, f.call, agentType).phases), expected);
+      cases.push_back({agentType, named == differences[i]->end() ? std::set<Cell>{} : named->second});
     }
+    expectDifferingCells(f.call, f.agentTypes.front(), cases);
   }
 }
 
 TEST(SynthFull, DifferingCellValues) {
   ScriptDir s;
-  const auto vantorel = byPhase(runBuilder(s, &PopulateAppConf::populateSynthFull, 54).phases);
+  const auto vantorel = byPhase(written(s, call(&PopulateAppConf::populateSynthFull, 54)).phases);
   EXPECT_EQ(vantorel.at(11).type, 2147483648LL);
 
-  const auto virtualServer = byPhase(runBuilder(s, &PopulateAppConf::populateSynthFull, 106).phases);
+  const auto virtualServer = byPhase(written(s, call(&PopulateAppConf::populateSynthFull, 106)).phases);
   EXPECT_EQ(virtualServer.at(10).name, "Synthetic Full");
   EXPECT_EQ(virtualServer.at(10).from, 9);
   EXPECT_EQ(virtualServer.at(10).exec, "NA");
@@ -75,11 +74,11 @@ TEST(SynthFull, DifferingCellValues) {
   EXPECT_EQ(virtualServer.at(13).type, 1040);
 
   for (int agentType : {13, 88}) {
-    const auto turbo = byPhase(runBuilder(s, &PopulateAppConf::populateSynthFullForWindows, agentType).phases);
+    const auto turbo = byPhase(written(s, call(&PopulateAppConf::populateSynthFullForWindows, agentType)).phases);
     for (int p : {7, 9, 10}) EXPECT_EQ(turbo.at(p).type, 8192) << agentType << " phase " << p;
   }
 
-  const auto mining = byPhase(runBuilder(s, &PopulateAppConf::populateFileSystemMiningBkpLike, 106).phases);
+  const auto mining = byPhase(written(s, call(&PopulateAppConf::populateFileSystemMiningBkpLike, 106)).phases);
   EXPECT_EQ(mining.at(4).type, 8192);
   EXPECT_EQ(mining.at(5).from, 2);
   EXPECT_EQ(mining.at(5).exec, "prg064.exe");
@@ -87,7 +86,7 @@ TEST(SynthFull, DifferingCellValues) {
 
 TEST(SynthFull, LastTwoPhasesAreNeitherRestartableNorPreemptable) {
   ScriptDir s;
-  const auto rows = byPhase(runBuilder(s, &PopulateAppConf::populateSynthFull, 1).phases);
+  const auto rows = byPhase(written(s, call(&PopulateAppConf::populateSynthFull, 1)).phases);
   expectNotRestartable(rows.at(12));
   expectNotRestartable(rows.at(13));
   EXPECT_EQ(rows.at(11).restartable, 1);
@@ -105,15 +104,15 @@ TEST(SynthFull, StubbingPhaseTypesWithBit31AreWrittenPositive) {
 
 TEST(SynthFull, OperationNamesKeepTheirSpelling) {
   ScriptDir s;
-  EXPECT_EQ(runBuilder(s, &PopulateAppConf::populateSynthFullForWindows, 13).ops.at(0).opName,
+  EXPECT_EQ(written(s, call(&PopulateAppConf::populateSynthFullForWindows, 13)).ops.at(0).opName,
             " Turbo NAS Synthetic FULL Backup");
-  EXPECT_EQ(runBuilder(s, &PopulateAppConf::populateSynthFullForWindows, 88).ops.at(0).opName,
+  EXPECT_EQ(written(s, call(&PopulateAppConf::populateSynthFullForWindows, 88)).ops.at(0).opName,
             "Turbo Centera Synthetic FULL Backup");
   for (int agentType : {24, 48})
-    EXPECT_EQ(runBuilder(s, &PopulateAppConf::populateSynthFull, agentType).ops.at(0).opName,
+    EXPECT_EQ(written(s, call(&PopulateAppConf::populateSynthFull, agentType)).ops.at(0).opName,
               "SAN Volume Synthetic Full");
   for (int agentType : {65, 75})
-    EXPECT_EQ(runBuilder(s, &PopulateAppConf::populateSynthFull, agentType).ops.at(0).opName,
+    EXPECT_EQ(written(s, call(&PopulateAppConf::populateSynthFull, agentType)).ops.at(0).opName,
               "Image Level Synthetic Full");
 }
 
@@ -132,15 +131,19 @@ TEST(SynthFull, SkippedAgentTypesWriteNothingAndReturn1) {
 
 TEST(SynthFull, AgentTypesOutsideTheTablesWriteNothingAndReturn2) {
   // The Windows file systems have a synthetic full of their own.
-  expectWritesNothingAndReturns2(&PopulateAppConf::populateSynthFull, {11, 13, 1000});
-  expectWritesNothingAndReturns2(&PopulateAppConf::populateSynthFullForWindows, {1, 2});
-  expectWritesNothingAndReturns2(&PopulateAppConf::populateFileSystemMiningBkpLike, {1, 13});
+  ScriptDir s;
+  for (int agentType : {11, 13, 1000}) expectWritesNothing(s, call(&PopulateAppConf::populateSynthFull, agentType), 2);
+  for (int agentType : {1, 2})
+    expectWritesNothing(s, call(&PopulateAppConf::populateSynthFullForWindows, agentType), 2);
+  for (int agentType : {1, 13})
+    expectWritesNothing(s, call(&PopulateAppConf::populateFileSystemMiningBkpLike, agentType), 2);
+  EXPECT_EQ(n_hjID, 0);
 }
 
 TEST(SynthFull, WithoutScriptsEachBuilderStopsAtItsFirstRowAndReturns2) {
   for (const Family& f : kFamilies) {
     SCOPED_TRACE(f.builder);
-    expectStopsAtFirstFailedInsert(f.call, f.agentTypes.front());
+    expectStopsAtTheFirstFailedInsert(call(f.call, f.agentTypes.front()));
   }
 }
 

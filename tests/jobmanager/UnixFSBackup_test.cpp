@@ -2,31 +2,26 @@
 // but for the name of the system-recovery update phase.
 #include <gtest/gtest.h>
 
-#include "support/BuilderChecks.h"
+#include "support/BuilderRuns.h"
 
 namespace {
 
 const int kUnixFSAgentTypes[] = {17, 18, 19, 20, 21, 29, 36, 38, 63, 64, 74};
 
 WrittenRows backup(ScriptDir& s, int agentType) {
-  return runBuilder(s, &PopulateAppConf::populateUnixFSBkp, agentType);
+  return written(s, call(&PopulateAppConf::populateUnixFSBkp, agentType));
 }
 WrittenRows recovery(ScriptDir& s, int agentType) {
-  return runBuilder(s, &PopulateAppConf::populateSystemRecoveryBkp, agentType);
+  return written(s, call(&PopulateAppConf::populateSystemRecoveryBkp, agentType));
 }
 
 TEST(UnixFSBackup, EachAgentTypeWritesOneOperationWithPhasesOneToN) {
-  expectOneOperationEach(&PopulateAppConf::populateUnixFSBkp, kUnixFSAgentTypes, {4, 1, 16, 16});
-  expectOneOperationEach(&PopulateAppConf::populateSystemRecoveryBkp, kUnixFSAgentTypes, {43, 1, 13, 13});
+  expectShapes(shapesOfEach(&PopulateAppConf::populateUnixFSBkp, kUnixFSAgentTypes, 4, 1, 16));
+  expectShapes(shapesOfEach(&PopulateAppConf::populateSystemRecoveryBkp, kUnixFSAgentTypes, 43, 1, 13));
 }
 
 TEST(UnixFSBackup, EveryAgentTypeWritesTheSameBackupRows) {
-  ScriptDir s;
-  const WrittenRows base = backup(s, 17);
-  for (int agentType : kUnixFSAgentTypes) {
-    SCOPED_TRACE(agentType);
-    EXPECT_TRUE(differingCells(base.phases, backup(s, agentType).phases).empty());
-  }
+  expectSamePhaseRows(&PopulateAppConf::populateUnixFSBkp, 17, kUnixFSAgentTypes);
 }
 
 TEST(UnixFSBackup, TwoBackupPhasesAndASiloScanInCapitals) {
@@ -78,13 +73,15 @@ TEST(SystemRecoveryBackup, UpdatePhaseIsNotRestartableYetNamesItsInterruptionAnd
 }
 
 TEST(UnixFSBackup, AgentTypesOutsideTheTablesWriteNothingAndReturn2) {
-  for (Builder call : {&PopulateAppConf::populateUnixFSBkp, &PopulateAppConf::populateSystemRecoveryBkp})
-    expectWritesNothingAndReturns2(call, {0, 1, 11, 40, 75});
+  ScriptDir s;
+  for (AgentBuilder builder : {&PopulateAppConf::populateUnixFSBkp, &PopulateAppConf::populateSystemRecoveryBkp})
+    for (int agentType : {0, 1, 11, 40, 75}) expectWritesNothing(s, call(builder, agentType), 2);
+  EXPECT_EQ(n_hjID, 0);
 }
 
 TEST(UnixFSBackup, WithoutScriptsEachBuilderStopsAtItsFirstRowAndReturns2) {
-  for (Builder call : {&PopulateAppConf::populateUnixFSBkp, &PopulateAppConf::populateSystemRecoveryBkp})
-    expectStopsAtFirstFailedInsert(call, KQ_APP_LINUX_FS);
+  for (AgentBuilder builder : {&PopulateAppConf::populateUnixFSBkp, &PopulateAppConf::populateSystemRecoveryBkp})
+    expectStopsAtTheFirstFailedInsert(call(builder, KQ_APP_LINUX_FS));
 }
 
 }  // namespace

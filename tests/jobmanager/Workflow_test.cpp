@@ -1,63 +1,53 @@
 // The workflow, content-index, information-management and case-manager builders.
 #include <gtest/gtest.h>
 
-#include "support/BuilderCalls.h"
+#include <array>
+
+#include "support/BuilderRuns.h"
 
 namespace {
 
-BuilderCall workFlow() { return builderCall("populateWorkFlow", &PopulateAppConf::populateWorkFlow); }
-BuilderCall singlePhaseWorkFlow(int op) {
-  return builderCall("populateSinglePhaseWorkFlow", &PopulateAppConf::populateSinglePhaseWorkFlow, op);
-}
-BuilderCall onlineContentIndex() {
-  return builderCall("populateOnlineContentIndex", &PopulateAppConf::populateOnlineContentIndex);
-}
-BuilderCall infoMgmt() { return builderCall("populateInfoMgmt", &PopulateAppConf::populateInfoMgmt); }
-BuilderCall indexCopy() {
-  return builderCall("populateCaseManagerIndexCopy", &PopulateAppConf::populateCaseManagerIndexCopy);
-}
-BuilderCall refCopy(int agentType) {
-  return builderCall("populateCaseManagerRefCopy", &PopulateAppConf::populateCaseManagerRefCopy, agentType);
-}
-BuilderCall refCopyForFS(int agentType) {
-  return builderCall("populateCaseManagerRefCopyForFS", &PopulateAppConf::populateCaseManagerRefCopyForFS, agentType);
-}
-BuilderCall autoScaling(int agentType) {
-  return builderCall("populateAutoScalingIndexBackup", &PopulateAppConf::populateAutoScalingIndexBackup, agentType);
-}
+BuilderCall workFlow() { return call(&PopulateAppConf::populateWorkFlow); }
+BuilderCall singlePhaseWorkFlow(int op) { return call(&PopulateAppConf::populateSinglePhaseWorkFlow, op); }
+BuilderCall onlineContentIndex() { return call(&PopulateAppConf::populateOnlineContentIndex); }
+BuilderCall infoMgmt() { return call(&PopulateAppConf::populateInfoMgmt); }
+BuilderCall indexCopy() { return call(&PopulateAppConf::populateCaseManagerIndexCopy); }
+BuilderCall refCopy(int agentType) { return call(&PopulateAppConf::populateCaseManagerRefCopy, agentType); }
+BuilderCall refCopyForFS(int agentType) { return call(&PopulateAppConf::populateCaseManagerRefCopyForFS, agentType); }
+BuilderCall autoScaling(int agentType) { return call(&PopulateAppConf::populateAutoScalingIndexBackup, agentType); }
 
 TEST(Workflow, EachCallOfAFullRunWritesOneOperationWithItsPhases) {
-  const ShapedCall calls[] = {
-      {workFlow(), {72, 39, 1, 6, phaseNumbers(1, 7)}},  // declares fewer than it writes
-      {singlePhaseWorkFlow(61), {1000, 61, 1, 1, {1}}},
-      {singlePhaseWorkFlow(69), {1000, 69, 1, 1, {1}}},
-      {singlePhaseWorkFlow(95), {1000, 95, 1, 1, {1}}},
-      {onlineContentIndex(), {93, 57, 1, 6, phaseNumbers(1, 6)}},
-      {infoMgmt(), {1000, 64, 1, 13, phaseNumbers(1, 13)}},
-      {refCopy(137), {137, 133, 1, 2, phaseNumbers(1, 2)}},
-      {refCopyForFS(33), {33, 133, 1, 3, phaseNumbers(1, 3)}},
-      {refCopyForFS(29), {29, 133, 1, 3, phaseNumbers(1, 3)}},
-      {indexCopy(), {1000, 134, 1, 1, {1}}},
-      {refCopy(139), {139, 133, 1, 2, phaseNumbers(1, 2)}},
-      {autoScaling(33), {33, 150, 1, 2, phaseNumbers(1, 2)}},
-      {autoScaling(29), {29, 150, 1, 2, phaseNumbers(1, 2)}},
+  const Shape calls[] = {
+      {workFlow(), 72, 39, 6, phaseNumbers(1, 7), 1},  // declares fewer than it writes
+      {singlePhaseWorkFlow(61), 1000, 61, 1, {1}, 1},
+      {singlePhaseWorkFlow(69), 1000, 69, 1, {1}, 1},
+      {singlePhaseWorkFlow(95), 1000, 95, 1, {1}, 1},
+      {onlineContentIndex(), 93, 57, 6, phaseNumbers(1, 6), 1},
+      {infoMgmt(), 1000, 64, 13, phaseNumbers(1, 13), 1},
+      {refCopy(137), 137, 133, 2, phaseNumbers(1, 2), 1},
+      {refCopyForFS(33), 33, 133, 3, phaseNumbers(1, 3), 1},
+      {refCopyForFS(29), 29, 133, 3, phaseNumbers(1, 3), 1},
+      {indexCopy(), 1000, 134, 1, {1}, 1},
+      {refCopy(139), 139, 133, 2, phaseNumbers(1, 2), 1},
+      {autoScaling(33), 33, 150, 2, phaseNumbers(1, 2), 1},
+      {autoScaling(29), 29, 150, 2, phaseNumbers(1, 2), 1},
   };
-  expectShapesInOrder(calls);
+  expectShapes(calls);
 }
 
 TEST(Workflow, WorkflowOperationNamesDifferInCase) {
   ScriptDir s;
-  EXPECT_EQ(runBuilder(s, workFlow()).ops.at(0).opName, "WorkFlow");
+  EXPECT_EQ(written(s, workFlow()).ops.at(0).opName, "WorkFlow");
   ASSERT_EQ(s.gen.populateAdminJob(static_cast<KQOpType>(90)), 1);
   EXPECT_EQ(s.take().ops.at(0).opName, "Workflow");
 }
 
 TEST(Workflow, SinglePhaseWorkflowsDifferOnlyInThePhaseName) {
   ScriptDir s;
-  const WrittenRows backupCopy = runBuilder(s, singlePhaseWorkFlow(61));
+  const WrittenRows backupCopy = written(s, singlePhaseWorkFlow(61));
   for (int op : {69, 95}) {
     SCOPED_TRACE(op);
-    EXPECT_EQ(differingCells(backupCopy.phases, runBuilder(s, singlePhaseWorkFlow(op)).phases),
+    EXPECT_EQ(differingCells(backupCopy.phases, written(s, singlePhaseWorkFlow(op)).phases),
               (std::set<Cell>{{1, "name"}}));
   }
   const WrittenPhase& p = backupCopy.phases.at(0);
@@ -67,13 +57,13 @@ TEST(Workflow, SinglePhaseWorkflowsDifferOnlyInThePhaseName) {
 
 TEST(Workflow, SinglePhaseWorkflowOfAnotherOperationTypeWritesNothingAndReturns2) {
   ScriptDir s;
-  for (int op : {62, 39, 90, 0}) expectWritesNothing(s, singlePhaseWorkFlow(op));
+  for (int op : {62, 39, 90, 0}) expectWritesNothing(s, singlePhaseWorkFlow(op), 2);
   EXPECT_EQ(n_hjID, 0);
 }
 
 TEST(Workflow, OnlineContentIndexScanKeepsThePreScansRestartValues) {
   ScriptDir s;
-  const auto rows = byPhase(runBuilder(s, onlineContentIndex()).phases);
+  const auto rows = byPhase(written(s, onlineContentIndex()).phases);
   const WrittenPhase& scan = rows.at(2);
   const WrittenPhase& preScan = rows.at(1);
   EXPECT_EQ(scan.restartPhase, 1);
@@ -88,7 +78,7 @@ TEST(Workflow, OnlineContentIndexScanKeepsThePreScansRestartValues) {
 
 TEST(Workflow, InformationManagementRestartsAtEachPhaseAndZipKeepsTheAdministrativeValues) {
   ScriptDir s;
-  const auto rows = byPhase(runBuilder(s, infoMgmt()).phases);
+  const auto rows = byPhase(written(s, infoMgmt()).phases);
   for (const auto& [phase, p] : rows) {
     SCOPED_TRACE(phase);
     EXPECT_EQ(p.restartPhase, phase);
@@ -103,21 +93,11 @@ TEST(Workflow, InformationManagementRestartsAtEachPhaseAndZipKeepsTheAdministrat
 
 // These write the same rows under whatever agent type they are given.
 TEST(Workflow, CaseManagerAndAutoscaleRowsAreTheSameForEveryAgentType) {
-  using Make = BuilderCall (*)(int);
-  const std::pair<Make, int> builders[] = {{refCopy, 137}, {refCopyForFS, 33}, {autoScaling, 33}};
-  ScriptDir s;
-  for (const auto& [make, fullRunAgentType] : builders) {
-    const WrittenRows base = runBuilder(s, make(fullRunAgentType));
-    for (int agentType : {139, 29, 1}) {
-      SCOPED_TRACE(make(agentType).label);
-      const WrittenRows other = runBuilder(s, make(agentType));
-      EXPECT_EQ(other.ops.at(0).agentType, agentType);
-      EXPECT_EQ(other.ops.at(0).operation, base.ops.at(0).operation);
-      EXPECT_EQ(other.ops.at(0).opName, base.ops.at(0).opName);
-      EXPECT_EQ(other.ops.at(0).numPhases, base.ops.at(0).numPhases);
-      EXPECT_TRUE(differingCells(base.phases, other.phases).empty());
-    }
-  }
+  const std::pair<AgentBuilder, int> builders[] = {{&PopulateAppConf::populateCaseManagerRefCopy, 137},
+                                                   {&PopulateAppConf::populateCaseManagerRefCopyForFS, 33},
+                                                   {&PopulateAppConf::populateAutoScalingIndexBackup, 33}};
+  for (const auto& [builder, fullRunAgentType] : builders)
+    expectSameRowsForAnyAgentType(builder, fullRunAgentType, std::array{139, 29, 1});
 }
 
 TEST(Workflow, StopsAtTheFirstFailedInsertAndReturns2) {

@@ -5,7 +5,11 @@
 #include <pthread.h>
 #include <unistd.h>
 
+#include <string>
 #include <thread>
+#include <type_traits>
+
+#include "runtime/LogFile.h"
 
 TEST(ProcessInfo, IdsComeFromTheOperatingSystem) {
   EXPECT_EQ(GetCurrentProcessId(), static_cast<long long>(getpid()));
@@ -31,7 +35,9 @@ TEST(ProcessInfo, SharedLibraryExportsMdtimeUnmangledAndHidesInternals) {
   ASSERT_NE(lib, nullptr) << dlerror();
   EXPECT_NE(dlsym(lib, "mdtime"), nullptr);
   EXPECT_NE(dlsym(lib, "n_hjID"), nullptr);
-  // The log-file helper is internal to the library.
-  EXPECT_EQ(dlsym(lib, "_Z20openLogFileForAppendPKc"), nullptr);
+  // The log-file helper is internal to the library. The name looked up is its mangled name; the
+  // type check keeps the two together.
+  static_assert(std::is_same_v<decltype(&openLogFileOrFallback), FILE* (*)(std::string&, const std::string&)>);
+  EXPECT_EQ(dlsym(lib, "_Z21openLogFileOrFallbackRNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEERKS4_"), nullptr);
   dlclose(lib);
 }
