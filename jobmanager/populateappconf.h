@@ -120,9 +120,11 @@ class KQ_EXPORT PopulateAppConf {
   int populateFSTessaronLike(KQAppType app);
   int populateReplicationLike(KQAppType app);
 
-  // Operation builders. Each writes one operation row for the agent type it is given, then that
-  // operation's phase rows; 1 when every row was written, 2 at the first row that could not be
-  // (or, for an agent type the builder has no rows for, 2 without writing).
+  // Operation builders. Each writes one operation row for the agent type (and operation type) it
+  // is given, then that operation's phase rows; 1 when every row was written, 2 at the first row
+  // that could not be. A builder whose table lists its agent types writes nothing for another
+  // and returns 2; a guarded builder writes nothing for the agent types its guard skips and
+  // returns 1; some write the same rows under any agent type they are given.
   // File-system backup (builders/FSBackup.cpp)
   int populateFSBkp(KQAppType app);
   int populateWin2KFSBkp(KQAppType app);
@@ -131,7 +133,6 @@ class KQ_EXPORT PopulateAppConf {
   // Restore (builders/Restore.cpp)
   int populateRst(KQAppType app);
   int populateSharepointRst(KQAppType app);
-  // Unix file-system and system-recovery backup, snap backup and backup copy
   // Unix file-system backup (builders/UnixFSBackup.cpp)
   int populateUnixFSBkp(KQAppType app);
   int populateSystemRecoveryBkp(KQAppType app);
@@ -139,7 +140,6 @@ class KQ_EXPORT PopulateAppConf {
   int populateFSSnapBkpLike(KQAppType app);
   int populateSnapToTapeBkp(KQAppType app);
 
-  // Synthetic full, mining backup, system state, full rebuild, recall, open backup and preparation
   // Synthetic full and mining backup (builders/SynthFull.cpp)
   int populateSynthFull(KQAppType app);
   int populateSynthFullForWindows(KQAppType app);
@@ -154,7 +154,6 @@ class KQ_EXPORT PopulateAppConf {
   int populatePellarBackup(KQAppType app);
   int populatePreparation(KQAppType app);
 
-  // Oracle, SAP, DB2, SQL Server, MySQL, PostgreSQL, Informix and Sybase
   // Oracle and SAP backup (builders/OracleSAPBackup.cpp)
   int populateOracleBkp(KQAppType app);
   int populateOracleSnapBkpLike(KQAppType app);
@@ -193,8 +192,6 @@ class KQ_EXPORT PopulateAppConf {
   int populateSybaseBkp(KQAppType app);
   int populateSyBaseSnapBkp();
 
-  // Exchange, Lotus Notes, Active Directory and SAN volumes; power, job-based and other restores;
-  // media prediction and erase
   // Exchange and Lotus Notes databases, AD and SAN volumes (builders/ExchangeLotusADSAN.cpp)
   int populateExchangeDBBkp(KQAppType app);
   int populateDBSnapBkpLike(KQAppType app);
@@ -217,7 +214,6 @@ class KQ_EXPORT PopulateAppConf {
   int populateSelectiveDelete(KQOpType op, KQAppType app);
   int populateBrowseAndDelete(KQAppType app);
 
-  // Mailbox, document, archiving, cloud-application and virtual-server operations
   // Mailbox backup, mining backup, stubbing and online content index (builders/Mailbox.cpp)
   int populateEXMBBkp(KQAppType app);
   int populateEXMBLikeMiningBkp(KQAppType app);
@@ -236,7 +232,6 @@ class KQ_EXPORT PopulateAppConf {
   int populateCloudConnectorSnapBkp(KQAppType app);
   int populateVirtualServerUvaBkp(KQAppType app);
 
-  // Site replication, snapshot and OSSV volumes, recovery points and discrete data replication
   // Site replication (builders/SiteReplication.cpp)
   int populateSiteReplication(KQAppType app);
   int populateFSSiteReplication(KQAppType app);
@@ -258,7 +253,6 @@ class KQ_EXPORT PopulateAppConf {
   int populateDDRBackup(KQAppType app);
   int populateWorkstationRestore(KQAppType app);
 
-  // Central-server jobs, workflow, content index, SRM and distributed systems
   // Central-server administrative jobs, by operation type (builders/AdminJob.cpp)
   int populateAdminJob(KQOpType op);
   // Central-server data-aging, DR-backup, media, report and export jobs (builders/CentralServerJobs.cpp)
@@ -292,7 +286,6 @@ class KQ_EXPORT PopulateAppConf {
   int populateDocumentumRst();
   int populateDistributedSystemBkp(KQAppType app);
   int populateDistributedSystemRst(KQAppType app);
-
 
   FILE* m_phaseScript = nullptr;  // JMPhaseTable.script while open
   FILE* m_opScript = nullptr;     // JMOpTable.script while open
