@@ -10,6 +10,7 @@
 #include "jobmanager/PhasePrograms.h"
 #include "jobmanager/PopulationSteps.h"
 #include "runtime/KQLogMgr.h"
+#include "support/LogLines.h"
 #include "support/ScriptRows.h"
 #include "support/TempDir.h"
 #include "support/WrittenRows.h"
@@ -17,12 +18,6 @@
 namespace {
 
 using catalogue::P;
-
-std::string loggedMessage(const std::string& line) {
-  const std::string where = " PopulateAppConf::populate Event Critical ";
-  const auto at = line.find(where);
-  return at == std::string::npos ? line : line.substr(at + where.size());
-}
 
 std::size_t countOf(const std::string& text, const std::string& what) {
   std::size_t n = 0;
@@ -81,10 +76,10 @@ TEST(FullRun, WritesEveryOperationOnceWithItsPhasesAfterIt) {
   EXPECT_EQ(countOf(opText, "INSERT INTO JMOpTable("), 2u);
   EXPECT_EQ(countOf(phaseText, " INSERT INTO JMPhase("), 13u);
 
-  const auto log = readLines(run.dir.path() / "gen.log");
-  ASSERT_EQ(log.size(), 2u) << "every step of a run whose scripts are open succeeds";
-  EXPECT_EQ(loggedMessage(log[0]), "*****************PopulateAppConf::populate() started************");
-  EXPECT_EQ(loggedMessage(log[1]), "*****************PopulateAppConf::populate() finished************");
+  // Every step of a run whose scripts are open succeeds: no line but the start and the finish.
+  EXPECT_EQ(driverMessages(run.dir.path() / "gen.log"),
+            (std::vector<std::string>{"*****************PopulateAppConf::populate() started************",
+                                      "*****************PopulateAppConf::populate() finished************"}));
 }
 
 TEST(FullRun, EveryPhaseRunsAKnownProgramOrMarker) {
@@ -202,9 +197,8 @@ TEST(FullRun, AFailedStepIsLoggedOnceAndTheNextStepsRun) {
   EXPECT_EQ(scriptsOf(withFailure, nullptr), reference);
   EXPECT_EQ(scriptsOf(withFailure, &log), reference);
 
-  const auto lines = readLines(logDir.path() / "gen.log");
-  ASSERT_EQ(lines.size(), 1u);
-  EXPECT_EQ(loggedMessage(lines[0]), "Failed to Populate the step made to fail");
+  EXPECT_EQ(driverMessages(logDir.path() / "gen.log"),
+            (std::vector<std::string>{"Failed to Populate the step made to fail"}));
 }
 
 }  // namespace

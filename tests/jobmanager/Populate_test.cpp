@@ -5,6 +5,7 @@
 
 #include "jobmanager/populateappconf.h"
 #include "runtime/KQLogMgr.h"
+#include "support/LogLines.h"
 #include "support/TempDir.h"
 
 namespace fs = std::filesystem;
@@ -12,12 +13,6 @@ namespace fs = std::filesystem;
 namespace {
 const char* const kStarted = "*****************PopulateAppConf::populate() started************";
 const char* const kFinished = "*****************PopulateAppConf::populate() finished************";
-
-std::string lineEnd(const std::string& line) {
-  const std::string where = " PopulateAppConf::populate Event Critical ";
-  auto at = line.find(where);
-  return at == std::string::npos ? line : line.substr(at + where.size());
-}
 }  // namespace
 
 TEST(Populate, LogsStartAndFinishAndClosesBothScripts) {
@@ -30,10 +25,7 @@ TEST(Populate, LogsStartAndFinishAndClosesBothScripts) {
   EXPECT_EQ(gen.m_opScript, nullptr);
   EXPECT_EQ(gen.m_logMgr, &log);
 
-  auto lines = readLines(dir.path() / "gen.log");
-  ASSERT_EQ(lines.size(), 2u);
-  EXPECT_EQ(lineEnd(lines[0]), kStarted);
-  EXPECT_EQ(lineEnd(lines[1]), kFinished);
+  EXPECT_EQ(driverMessages(dir.path() / "gen.log"), (std::vector<std::string>{kStarted, kFinished}));
   EXPECT_EQ(readLines(dir.path() / "JMOpTable.script").back(), " ");
   EXPECT_EQ(readLines(dir.path() / "JMPhaseTable.script").back(), " ");
 }
@@ -45,10 +37,8 @@ TEST(Populate, UnwritableDirectoryLogsTheFailureAndNoFinishLine) {
   log.setEventInfo(dir.path().c_str(), "gen.log");
   PopulateAppConf gen;
   gen.populate((dir.path() / "file" / "").c_str(), &log);
-  auto lines = readLines(dir.path() / "gen.log");
-  ASSERT_EQ(lines.size(), 2u);
-  EXPECT_EQ(lineEnd(lines[0]), kStarted);
-  EXPECT_EQ(lineEnd(lines[1]), "Failed to open Script file.");
+  EXPECT_EQ(driverMessages(dir.path() / "gen.log"),
+            (std::vector<std::string>{kStarted, "Failed to open Script file."}));
 }
 
 TEST(Populate, SameScriptsWithoutALogManager) {

@@ -13,6 +13,7 @@
 
 #include "jobmanager/populateappconf.h"
 #include "runtime/KQLogMgr.h"
+#include "support/LogLines.h"
 #include "support/ChildRun.h"
 #include "support/PlantedPath.h"
 #include "support/TempDir.h"
@@ -23,17 +24,6 @@ namespace {
 
 const char* const kStarted = "*****************PopulateAppConf::populate() started************";
 const char* const kFinished = "*****************PopulateAppConf::populate() finished************";
-
-// The messages of the driver's lines in a log.
-std::vector<std::string> driverMessages(const fs::path& log) {
-  const std::string where = " PopulateAppConf::populate Event Critical ";
-  std::vector<std::string> messages;
-  for (const std::string& line : readLines(log)) {
-    auto at = line.find(where);
-    messages.push_back(at == std::string::npos ? line : line.substr(at + where.size()));
-  }
-  return messages;
-}
 
 // One run into out (which ends in "/"), logged to log, in a child process whose files may grow
 // to at most fileSizeLimit bytes (0: no limit). 1 when the generator says both scripts were

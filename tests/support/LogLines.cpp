@@ -1,5 +1,7 @@
 #include "support/LogLines.h"
 
+#include "support/TempDir.h"
+
 #include <unistd.h>
 
 #include <cctype>
@@ -39,4 +41,14 @@ std::string afterStamp(const std::string& line) {
     ++at;
   }
   return line.substr(at);
+}
+
+std::vector<std::string> driverMessages(const std::filesystem::path& log) {
+  const std::string where = " PopulateAppConf::populate Event Critical ";
+  std::vector<std::string> messages;
+  for (const std::string& line : readLines(log)) {
+    const auto at = line.find(where);
+    messages.push_back(at == std::string::npos ? line : line.substr(at + where.size()));
+  }
+  return messages;
 }

@@ -1,6 +1,8 @@
 #pragma once
+#include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Length of a log line's local time stamp, "YYYY/MM/DD HH:MM:SS".
 constexpr std::size_t kTimeStampLength = 19;
@@ -19,3 +21,7 @@ std::string machineName();
 // The part of a log line after its stamp (local time, process id, thread id, each id a signed
 // decimal followed by one blank); "<no stamp>" when the line does not start that way.
 std::string afterStamp(const std::string& line);
+
+// The messages of the generator driver's lines in a log ("... PopulateAppConf::populate Event
+// Critical <message>"); a line of another kind is kept whole.
+std::vector<std::string> driverMessages(const std::filesystem::path& log);
