@@ -71,10 +71,15 @@ bool finishScript(FILE*& script, std::unique_ptr<char[]>& buffer) {
 }  // namespace
 
 bool PopulateAppConf::openScriptFile(const char* dir) {
-  if (dir == nullptr || *dir == '\0') return false;
-
+  // Scripts of an earlier opening get their footers and are closed before their members and
+  // buffers are reused: a stream left open would be flushed at exit from a freed buffer into
+  // files that may be the new ones.
+  closeScriptFile();
+  // The flags speak of this opening from here on, also when it opens nothing.
   m_phaseScriptWritten = false;
   m_opScriptWritten = false;
+  if (dir == nullptr || *dir == '\0') return false;
+
   m_phaseScript = openScript(dir, kJMPhaseScriptName, m_phaseScriptBuffer);
   if (m_phaseScript == nullptr) return false;
   CreateJMPhaseScriptFileHeader();

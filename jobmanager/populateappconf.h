@@ -9,9 +9,12 @@
 
 class KQLogMgr;
 
-// The job-manager configuration generator. The host constructs it, calls populate once with an
-// output directory and destroys it. Population functions return 1 when they wrote all their
-// rows and 2 when a row could not be written.
+// The job-manager configuration generator. The host constructs it, calls populate with an
+// output directory and destroys it. An object may be used again: each opening of the scripts
+// first finishes the scripts of the one before. One run at a time per process, on the host's
+// thread: the operation ids and row counters are process-wide and nothing is locked.
+// Population functions return 1 when they wrote all their rows and 2 when a row could not be
+// written.
 class KQ_EXPORT PopulateAppConf {
  public:
   PopulateAppConf();
@@ -27,7 +30,8 @@ class KQ_EXPORT PopulateAppConf {
   int CreateJMPhaseScriptFileHeader();
   int CreateJMOpTableScriptFileHeader();
   void closeScriptFile();
-  // True when both scripts of the last opening were written whole, footers included, and closed.
+  // True when both scripts of the latest opening were written whole, footers included, and
+  // closed; false from the start of an opening until then, and for an opening that failed.
   bool scriptsWritten() const { return m_phaseScriptWritten && m_opScriptWritten; }
 
   // Agent entries (AgentEntries.cpp), in the order the population steps run them. Each calls the

@@ -78,6 +78,7 @@ TEST(ScriptFilePaths, ADirectoryTooLongForAScriptPathOpensNothingAndCutsNoName) 
     std::vector<std::string> cutNames;  // what a path cut at 2047 characters would name
   } cases[] = {
       {2028, true, {}},                         // "JMPhaseTable.script" ends at character 2047
+      {2029, false, {"JMPhaseTable.scrip"}},    // the phase script's path is 2048 characters, one too many
       {2030, false, {"JMPhaseTable.scri"}},     // the phase script's path would be cut
       {2036, false, {"JMOpTable.s", "JMPhaseTabl"}},  // both would be
   };
