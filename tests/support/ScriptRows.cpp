@@ -2,10 +2,8 @@
 
 #include "support/TempDir.h"
 
-namespace {
-
-// Splits "(1, 'a, b', 3)" into its values; texts of the catalogue hold no quote.
-std::vector<std::string> splitRow(const std::string& line) {
+// Splits "(1, 'a, b', 3)" into its values; the generator's texts hold no quote.
+std::vector<std::string> rowValues(const std::string& line) {
   std::vector<std::string> values;
   std::string current;
   bool inText = false;
@@ -25,13 +23,13 @@ std::vector<std::string> splitRow(const std::string& line) {
   return values;
 }
 
-}  // namespace
+bool isRowLine(const std::string& line) { return !line.empty() && line.front() == '(' && line.back() == ')'; }
 
 std::vector<ScriptRow> readScriptRows(const std::filesystem::path& script) {
   std::vector<ScriptRow> rows;
   std::string previous;
   for (const std::string& line : readLines(script)) {
-    if (!line.empty() && line.front() == '(' && line.back() == ')') rows.push_back({previous, splitRow(line)});
+    if (isRowLine(line)) rows.push_back({previous, rowValues(line)});
     previous = line;
   }
   return rows;

@@ -11,6 +11,10 @@ struct ScriptRow {
 };
 
 std::vector<ScriptRow> readScriptRows(const std::filesystem::path& script);
+// True for a row line, "(1, 'a', 2)".
+bool isRowLine(const std::string& line);
+// The values of a row line, quotes removed from texts.
+std::vector<std::string> rowValues(const std::string& line);
 
 // Column positions of a JMPhase row as written.
 enum PhaseColumn {
