@@ -10,8 +10,8 @@
 // row into setter calls that set every field, so a row never depends on what the row before it
 // left in the entry.
 //
-// The builder itself only picks the rows for its agent type, applies its guard, and hands the
-// rows to writeOperation, whose result it returns.
+// The builder itself only picks the rows for its agent type, applies its guard if it has one, and
+// hands the rows to writeOperation, whose result it returns.
 #include <span>
 
 #include "jobmanager/OperationTable.h"

@@ -37,7 +37,7 @@ int PopulateAppConf::populateSynthFullForWindows(KQAppType app) {
   return writeListedOperation(*this, kSynthFullForWindows, app);
 }
 
-// The guard: the 18 agent types of the table; any other writes nothing.
+// Written for the 18 agent types of the table; any other writes nothing and returns 2.
 int PopulateAppConf::populateFileSystemMiningBkpLike(KQAppType app) {
   return writeListedOperation(*this, kMiningBkp, app);
 }
