@@ -1,4 +1,3 @@
-#include <cstdio>
 #include <string>
 
 #include "jobmanager/PopulationSteps.h"
@@ -7,10 +6,6 @@
 #include "runtime/KQLogMgr.h"
 
 namespace {
-
-void logDriverLine(KQLogMgr* log, const char* message) {
-  if (log != nullptr) log->logIt("PopulateAppConf::populate", "Event", "Critical", message, '\n');
-}
 
 // One line naming the scripts that a failed write or close left incomplete.
 void logUnwrittenScripts(KQLogMgr* log, bool phaseWritten, bool opWritten) {
@@ -23,16 +18,6 @@ void logUnwrittenScripts(KQLogMgr* log, bool phaseWritten, bool opWritten) {
 }
 
 }  // namespace
-
-void runPopulationSteps(PopulateAppConf& gen, std::span<const PopulationStep> steps) {
-  for (const PopulationStep& step : steps) {
-    if (step.call.run(gen) == 2 && gen.m_logMgr != nullptr) {
-      char message[1024];
-      snprintf(message, sizeof message, "%s", step.failureMessage);
-      logDriverLine(gen.m_logMgr, message);
-    }
-  }
-}
 
 PopulateAppConf::PopulateAppConf() = default;
 

@@ -1,5 +1,10 @@
 #include "jobmanager/PopulationSteps.h"
 
+#include <cstdio>
+
+#include "jobmanager/populateappconf.h"
+#include "runtime/KQLogMgr.h"
+
 using catalogue::P;
 
 namespace {
@@ -138,3 +143,17 @@ constexpr PopulationStep kSteps[] = {
 }  // namespace
 
 std::span<const PopulationStep> populationSteps() { return kSteps; }
+
+void runPopulationSteps(PopulateAppConf& gen, std::span<const PopulationStep> steps) {
+  for (const PopulationStep& step : steps) {
+    if (step.call.run(gen) == 2 && gen.m_logMgr != nullptr) {
+      char message[1024];
+      snprintf(message, sizeof message, "%s", step.failureMessage);
+      logDriverLine(gen.m_logMgr, message);
+    }
+  }
+}
+
+void logDriverLine(KQLogMgr* log, const char* message) {
+  if (log != nullptr) log->logIt("PopulateAppConf::populate", "Event", "Critical", message, '\n');
+}
