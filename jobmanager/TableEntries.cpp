@@ -12,7 +12,7 @@ int PhaseTableEntry::phaseEntryCounter = 0;
 
 namespace {
 
-// Every text of the catalogue fits its field; a longer one is cut rather than overrun it.
+// Every text of the builders' tables fits its field; a longer one is cut rather than overrun it.
 template <size_t N>
 void copyText(char (&field)[N], const char* text, const char* ifNone) {
   const char* source = text != nullptr ? text : ifNone;

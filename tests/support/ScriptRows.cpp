@@ -4,7 +4,7 @@
 
 namespace {
 
-// Splits "(1, 'a, b', 3)" into its values; texts of the catalogue hold no quote.
+// Splits "(1, 'a, b', 3)" into its values; no text the generator writes holds a quote.
 std::vector<std::string> splitRow(const std::string& line) {
   std::vector<std::string> values;
   std::string current;

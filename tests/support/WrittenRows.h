@@ -19,7 +19,7 @@ struct WrittenOp {
   int numPhases;
 };
 
-// The 22 columns in script order, named as the catalogue's tables name them where they have a
+// The 22 columns in script order, named as the builders' tables name them where they have a
 // column there.
 struct WrittenPhase {
   int opTableId;
