@@ -1,3 +1,5 @@
+// A whole generator run: opening the scripts, running the population steps, closing the scripts,
+// and the run's own log lines (its start and end, and scripts not opened or not written whole).
 #include <string>
 
 #include "jobmanager/PopulationSteps.h"

@@ -1,3 +1,5 @@
+// The population steps in their running order with the message each logs when it fails, their
+// runner, and the one way the driver writes a log line.
 #include "jobmanager/PopulationSteps.h"
 
 #include <cstdio>

@@ -1,4 +1,5 @@
 #pragma once
+// The population steps of a generator run, their runner and the driver's log line.
 #include <span>
 
 #include "jobmanager/CatalogueCalls.h"

@@ -1,3 +1,5 @@
+// The entries' setters and inserts: an INSERT header every kRowsPerInsert rows, one row line
+// per insert, and the run's operation ids and row counters.
 #include "jobmanager/TableEntries.h"
 
 #include <cstring>
