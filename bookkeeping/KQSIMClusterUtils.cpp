@@ -1,3 +1,5 @@
+// The cluster-map operations, through the map's table, procedure and cursor bindings, each
+// telling its progress and failures in the debug log.
 #include "bookkeeping/KQSIMClusterUtils.h"
 
 #include <cstdarg>

@@ -1,4 +1,5 @@
 #pragma once
+// Bookkeeping of the cluster map: which physical-node clients host which virtual-node clients.
 #include <cstdint>
 #include <list>
 

@@ -1,3 +1,5 @@
+// The job-action rows seeded for each kind of node, by agent type and operation type, and the
+// process-wide cache of the central server's default application and instance.
 #include "bookkeeping/populateactivity.h"
 
 #include <atomic>

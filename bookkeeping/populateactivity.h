@@ -1,4 +1,6 @@
 #pragma once
+// Bookkeeping of the job manager's job actions for the central server, its clients and its
+// media agents.
 #include <span>
 
 #include "Db/Tbl/JMJobAction.h"

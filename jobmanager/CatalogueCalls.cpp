@@ -1,3 +1,5 @@
+// Running the agent catalogue: one call, a list of calls, and a family dispatcher's calls for
+// one agent type, each list stopping at the first call that returns 2.
 #include "jobmanager/CatalogueCalls.h"
 
 namespace catalogue {

@@ -2,7 +2,7 @@
 // How the agent catalogue is kept: every family dispatcher, agent entry and population step is a
 // list of calls in the order they run, as data, and one runner runs a list and stops at the first
 // call that returns 2. A call names the member it runs and the arguments it passes, so a list
-// reads like the catalogue it comes from.
+// reads as the calls it makes, in the order their rows are written.
 #include <array>
 #include <initializer_list>
 #include <span>
@@ -69,7 +69,7 @@ constexpr bool flagsFit(const Family& family) {
   return true;
 }
 
-// The flags of one call of a dispatcher, as the catalogue writes them (1 true, 0 false).
+// The flags of one call of a dispatcher (1 true, 0 false).
 class Flags {
  public:
   consteval Flags(std::initializer_list<int> flags) {  // NOLINT: lists spell the flags

@@ -1,4 +1,6 @@
 #pragma once
+// The two records the generator fills before it writes a row line: a JMOpTable row and a
+// JMPhase row.
 #include "jobmanager/KQAppType.h"
 #include "jobmanager/KQOpType.h"
 #include "jobmanager/KQStatusFrom.h"

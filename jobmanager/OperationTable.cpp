@@ -1,3 +1,5 @@
+// Finding a builder's operation row, and a copy of its phase table with the cell edits of its
+// rules applied.
 #include "jobmanager/OperationTable.h"
 
 const OperationRow* findOperation(std::span<const OperationRow> operations, int agentType) {

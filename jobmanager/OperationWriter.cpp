@@ -1,3 +1,5 @@
+// The writers the builders share: table rows become setter calls and inserts on one
+// OpTableEntry and one PhaseTableEntry.
 #include "jobmanager/OperationWriter.h"
 
 #include <vector>

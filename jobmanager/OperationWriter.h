@@ -4,14 +4,14 @@
 // A builder's rows are data: its operation rows and its phase table sit in a table file beside
 // the builder, one line per row and one member per written column (phase, name, from, exec,
 // restart, pre, control, onInt, resume, type, upd, total), in the order they are written, so the
-// table reads cell by cell like the catalogue it comes from. Agent types that differ in a few
+// table reads cell by cell like the rows in the scripts. Agent types that differ in a few
 // cells keep the shared table and add a short list of cell edits (OperationTable.h). The tables
 // hold the values written, not the setter calls that produce them: writeOperation turns each
 // row into setter calls that set every field, so a row never depends on what the row before it
 // left in the entry.
 //
-// The builder itself only picks the rows for its agent type, applies its guard, and hands the
-// rows to writeOperation, whose result it returns.
+// The builder itself only picks the rows for its agent type, applies its guard if it has one, and
+// hands the rows to writeOperation, whose result it returns.
 #include <span>
 
 #include "jobmanager/OperationTable.h"

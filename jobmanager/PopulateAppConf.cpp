@@ -1,4 +1,5 @@
-#include <cstdio>
+// A whole generator run: opening the scripts, running the population steps, closing the scripts,
+// and the run's own log lines (its start and end, and scripts not opened or not written whole).
 #include <string>
 
 #include "jobmanager/PopulationSteps.h"
@@ -7,10 +8,6 @@
 #include "runtime/KQLogMgr.h"
 
 namespace {
-
-void logDriverLine(KQLogMgr* log, const char* message) {
-  if (log != nullptr) log->logIt("PopulateAppConf::populate", "Event", "Critical", message, '\n');
-}
 
 // One line naming the scripts that a failed write or close left incomplete.
 void logUnwrittenScripts(KQLogMgr* log, bool phaseWritten, bool opWritten) {
@@ -23,16 +20,6 @@ void logUnwrittenScripts(KQLogMgr* log, bool phaseWritten, bool opWritten) {
 }
 
 }  // namespace
-
-void runPopulationSteps(PopulateAppConf& gen, std::span<const PopulationStep> steps) {
-  for (const PopulationStep& step : steps) {
-    if (step.call.run(gen) == 2 && gen.m_logMgr != nullptr) {
-      char message[1024];
-      snprintf(message, sizeof message, "%s", step.failureMessage);
-      logDriverLine(gen.m_logMgr, message);
-    }
-  }
-}
 
 PopulateAppConf::PopulateAppConf() = default;
 

@@ -1,4 +1,11 @@
+// The population steps in their running order with the message each logs when it fails, their
+// runner, and the one way the driver writes a log line.
 #include "jobmanager/PopulationSteps.h"
+
+#include <cstdio>
+
+#include "jobmanager/populateappconf.h"
+#include "runtime/KQLogMgr.h"
 
 using catalogue::P;
 
@@ -138,3 +145,17 @@ constexpr PopulationStep kSteps[] = {
 }  // namespace
 
 std::span<const PopulationStep> populationSteps() { return kSteps; }
+
+void runPopulationSteps(PopulateAppConf& gen, std::span<const PopulationStep> steps) {
+  for (const PopulationStep& step : steps) {
+    if (step.call.run(gen) == 2 && gen.m_logMgr != nullptr) {
+      char message[1024];
+      snprintf(message, sizeof message, "%s", step.failureMessage);
+      logDriverLine(gen.m_logMgr, message);
+    }
+  }
+}
+
+void logDriverLine(KQLogMgr* log, const char* message) {
+  if (log != nullptr) log->logIt("PopulateAppConf::populate", "Event", "Critical", message, '\n');
+}

@@ -2,7 +2,8 @@
 // One row line of a script, "(1, 'a b', -3)" and a line feed, built in a buffer and written with
 // one call: formatting the rows with a format string took most of a generator run. Numbers are
 // written in signed decimal and texts between single quotes, unchanged, as "%d"/"%lld" and
-// "'%s'" would write them.
+// "'%s'" would write them. The text step that runs before the scripts reach the database reads
+// these lines exactly, so their format must not change.
 #include <charconv>
 #include <cstdio>
 #include <cstring>

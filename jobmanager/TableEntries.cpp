@@ -1,3 +1,5 @@
+// The entries' setters and inserts: an INSERT header every kRowsPerInsert rows, one row line
+// per insert, and the run's operation ids and row counters.
 #include "jobmanager/TableEntries.h"
 
 #include <cstring>
@@ -12,7 +14,7 @@ int PhaseTableEntry::phaseEntryCounter = 0;
 
 namespace {
 
-// Every text of the catalogue fits its field; a longer one is cut rather than overrun it.
+// Every text of the builders' tables fits its field; a longer one is cut rather than overrun it.
 template <size_t N>
 void copyText(char (&field)[N], const char* text, const char* ifNone) {
   const char* source = text != nullptr ? text : ifNone;

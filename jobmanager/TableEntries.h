@@ -1,4 +1,5 @@
 #pragma once
+// The two entries through which every row reaches the scripts.
 #include <cstdio>
 
 #include "jobmanager/JMRecords.h"

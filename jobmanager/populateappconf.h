@@ -1,4 +1,6 @@
 #pragma once
+// The generator's one class: what a host calls, and every agent entry, family dispatcher and
+// operation builder a run goes through.
 #include <cstddef>
 #include <cstdio>
 #include <memory>

@@ -1,3 +1,4 @@
+// The client-property lookups in SQLite: the client row, then its newest virtual-node attribute.
 #include "platform/ClientProperties.h"
 
 #include <sqlite3.h>

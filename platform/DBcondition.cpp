@@ -1,3 +1,5 @@
+// Reading a condition's conversions and their arguments into typed bound parameters; one that
+// cannot be a parameter refuses the whole condition.
 #include "platform/DBcondition.h"
 
 #include <climits>

@@ -1,3 +1,5 @@
+// log_error: the database layer's error lines, each stamped with time, process and thread and
+// the file and line that wrote it.
 #include <pthread.h>
 #include <unistd.h>
 

@@ -1,3 +1,4 @@
+// The texts of the database library's result codes, SQLite's own errors included.
 #include "platform/DBresult.h"
 
 #include <sqlite3.h>

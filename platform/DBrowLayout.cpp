@@ -1,3 +1,5 @@
+// Parsing a binding's definition string into its columns' places, and moving a row between
+// SQLite and the row structure, timestamps and indicators included.
 #include "platform/DBrowLayout.h"
 
 #include <climits>

@@ -1,3 +1,5 @@
+// Running cursor batches and procedure bodies: split into statements, @variables and inputs
+// bound, and the result statement left prepared.
 #include "platform/DBscript.h"
 
 #include <cctype>

@@ -1,3 +1,5 @@
+// The SQLite helpers: preparing, binding and stepping with the library's result codes, and
+// plain identifiers checked and quoted.
 #include "platform/DBsql.h"
 
 #include <cstring>

@@ -1,3 +1,5 @@
+// A binding wrapper's work: conditions, selects, procedure and batch calls, row reads, inserts
+// and deletes, each failure kept with its code and text.
 #include "platform/DBtable.h"
 
 #include <sqlite3.h>

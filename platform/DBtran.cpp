@@ -1,3 +1,5 @@
+// Opening the focused instance's database for a transaction, and the register of the tables
+// that work in it.
 #include "platform/DBtran.h"
 
 #include <sqlite3.h>

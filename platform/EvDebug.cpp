@@ -1,3 +1,5 @@
+// The process-wide names of the debug logs, the binding of a channel to its log's file, and the
+// line each call writes.
 #include "platform/EvDebug.h"
 
 #include <cstdio>

@@ -1,4 +1,5 @@
 #pragma once
+// The platform's debug logs: channels that append one stamped line per call to a log file.
 #include <cstdarg>
 #include <cstddef>
 

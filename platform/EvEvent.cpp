@@ -1,3 +1,4 @@
+// Keeping an event's arguments until the raise, and writing the raise as one escaped line.
 #include "platform/EvEvent.h"
 
 #include <atomic>

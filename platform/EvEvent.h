@@ -1,4 +1,6 @@
 #pragma once
+// The platform's event service: events with typed arguments, each raised as one line of the
+// events file.
 #include <cstddef>
 #include <cstdint>
 #include <string>

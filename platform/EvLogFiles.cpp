@@ -1,3 +1,5 @@
+// The log directory, the line stamp and the single-write append of the event and debug-log
+// services.
 #include "platform/EvLogFiles.h"
 
 #include <unistd.h>

@@ -1,7 +1,7 @@
 #pragma once
+// Where the event and debug-log services put their files, and how they write them.
 #include <string>
 
-// Where the event and debug-log services put their files, and how they write them.
 namespace evfiles {
 
 // File of the raised events, one line per event.

@@ -1,3 +1,4 @@
+// The message catalogue, in one language, and the filling of its placeholders.
 #include "platform/EvMessages.h"
 
 #include <cstdio>

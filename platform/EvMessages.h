@@ -1,4 +1,5 @@
 #pragma once
+// The platform's localised message texts, filled with typed arguments.
 #include <cstddef>
 #include <initializer_list>
 

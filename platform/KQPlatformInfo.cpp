@@ -1,3 +1,5 @@
+// The in-process registry of instances and the focus, behind one mutex, and the machine
+// record from uname.
 #include "platform/KQPlatformInfo.h"
 
 #include <sys/utsname.h>

@@ -1,4 +1,6 @@
 #pragma once
+// The platform's information: the installation instances and the focus, log directories, the
+// central server and the machine name.
 #include <optional>
 #include <string>
 

@@ -1,3 +1,5 @@
+// A table's cursor: its first row is read when it opens, and its end result is kept once
+// reached.
 #include "platform/KQSimpleDBConnObject.h"
 
 #include <sqlite3.h>

@@ -1,3 +1,5 @@
+// How a written file is opened: without following a link or blocking on a FIFO, and kept only
+// when it is a regular file.
 #include "platform/KqFile.h"
 
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// The lock handles over the standard mutexes and a condition variable.
 #include "platform/KqLockHandles.h"
 
 bool KqCriticalSectionH::enter(bool wait) {

@@ -1,4 +1,6 @@
 #pragma once
+// The platform's lock handles, under the system's critical sections and the row metadata's
+// semaphores.
 #include <condition_variable>
 #include <mutex>
 

@@ -1,3 +1,4 @@
+// The bounded copies, each telling whether the text was copied whole, cut or refused.
 #include "platform/KqString.h"
 
 #include <cerrno>

@@ -1,3 +1,4 @@
+// Reading the argument-type tokens and their arguments into an event, then raising it by kind.
 #include "runtime/EventRaising.h"
 
 #include <cctype>

@@ -1,4 +1,6 @@
 #pragma once
+// Raising a platform event from a list of argument types, shared by SendEventToGUI and
+// KQSimEvMgr::logEvent.
 #include <cstdarg>
 #include <cstdint>
 

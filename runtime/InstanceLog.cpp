@@ -1,3 +1,5 @@
+// The instance log's path, the machine name and the debug-log binding, from the focused
+// instance.
 #include "runtime/InstanceLog.h"
 
 #include "platform/KQPlatformInfo.h"

@@ -1,10 +1,9 @@
 #pragma once
+// Pieces shared by the log managers that write into the focused installation instance's log
+// directory (KQDqvEvMgr, KQSimEvMgr).
 #include <string>
 
 #include "platform/EvDebug.h"
-
-// Pieces shared by the log managers that write into the focused installation instance's log
-// directory (KQDqvEvMgr, KQSimEvMgr).
 
 // Default and fallback file name of these managers.
 constexpr const char* kInstanceLogName = "KqSimInstall";

@@ -1,3 +1,5 @@
+// Each logIt opens the log, writes one line and closes it again, unless a named debug log is
+// bound.
 #include "runtime/KQDqvEvMgr.h"
 
 #include <cstring>

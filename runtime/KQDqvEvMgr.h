@@ -1,4 +1,5 @@
 #pragma once
+// Logging of the job-action bookkeeping (PopulateActivity), in the instance's log directory.
 #include <cstdio>
 #include <string>
 

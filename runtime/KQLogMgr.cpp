@@ -1,3 +1,5 @@
+// One stamped line per logIt, appended to the log file or, when it cannot be opened, to the
+// fallback in /tmp.
 #include "runtime/KQLogMgr.h"
 
 #include <ctime>

@@ -1,4 +1,5 @@
 #pragma once
+// Logging of the configuration generator's runs (PopulateAppConf).
 #include <cstdio>
 #include <string>
 

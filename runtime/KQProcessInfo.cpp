@@ -1,3 +1,4 @@
+// The ids and the time from POSIX.
 #include "runtime/KQProcessInfo.h"
 
 #include <pthread.h>

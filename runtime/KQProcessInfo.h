@@ -1,4 +1,5 @@
 #pragma once
+// The process and thread ids and the time that the log lines carry.
 #include <cstdint>
 #include <ctime>
 

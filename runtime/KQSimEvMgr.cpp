@@ -1,3 +1,5 @@
+// The debug-channel members of KQSimEvMgr and its logIt; the event members are in
+// KQSimEvMgrEvents.cpp.
 #include "runtime/KQSimEvMgr.h"
 
 #include <cstdarg>

@@ -1,4 +1,5 @@
 #pragma once
+// Logging and events of the installation-manager side, such as the cluster-map bookkeeping.
 #include <string>
 
 #include "platform/EvDebug.h"

@@ -1,4 +1,5 @@
 #pragma once
+// The critical section the system's own code locks with.
 #include <new>
 
 #include "platform/KqLockHandles.h"

@@ -1,3 +1,4 @@
+// Opening a log file with its fallback, and the local-time stamp of a line.
 #include "runtime/LogFile.h"
 
 #include "platform/KqFile.h"

@@ -1,9 +1,8 @@
 #pragma once
+// Pieces every log manager of the system shares.
 #include <cstdio>
 #include <ctime>
 #include <string>
-
-// Pieces every log manager of the system shares.
 
 // Opens logPath for appending (as every log file is opened, see platform/KqFile.h); when it
 // cannot, replaces logPath for good by fallbackPath and opens that instead. Null when neither

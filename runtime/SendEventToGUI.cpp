@@ -1,3 +1,4 @@
+// One event object per call, with the caller's locale, raised through EventRaising.
 #include "runtime/SendEventToGUI.h"
 
 #include <cstdarg>

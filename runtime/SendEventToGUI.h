@@ -1,4 +1,5 @@
 #pragma once
+// The system's exported call for raising one platform event with typed arguments.
 #include "runtime/KQExport.h"
 
 // Raises one event built from a small list of argument types: each blank-separated "%d" takes

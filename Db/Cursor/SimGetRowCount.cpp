@@ -1,3 +1,5 @@
+// The checks that let a table name and a condition into the row-count batch, so that no other
+// text is ever spliced into its SQL.
 #include "Db/Cursor/SimGetRowCount.h"
 
 #include <cstring>

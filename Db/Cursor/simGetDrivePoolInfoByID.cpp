@@ -1,3 +1,4 @@
+// The drive pool row's copy, with each of its three names cut to fit and terminated.
 #include "Db/Cursor/simGetDrivePoolInfoByID.h"
 
 #include "platform/KqString.h"

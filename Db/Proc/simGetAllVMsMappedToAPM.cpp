@@ -1,3 +1,4 @@
+// The copy of one virtual-node row; both names go through the bounded row-text copy.
 #include "Db/Proc/simGetAllVMsMappedToAPM.h"
 
 #include "Db/KQRowText.h"

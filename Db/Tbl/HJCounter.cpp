@@ -1,3 +1,4 @@
+// The counter row's copy, with the name cut to fit, and the wrapper's setValues.
 #include "Db/Tbl/HJCounter.h"
 
 #include "Db/KQRowText.h"

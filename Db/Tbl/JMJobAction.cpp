@@ -1,3 +1,4 @@
+// The job-action row's copy, with the reason cut to fit, and the wrapper's setValues.
 #include "Db/Tbl/JMJobAction.h"
 
 #include "Db/KQRowText.h"

@@ -1,3 +1,4 @@
+// The release row's copy, with the release text cut to fit.
 #include "Db/TblCommon/simAllVedrumRel.h"
 
 #include "Db/KQRowText.h"

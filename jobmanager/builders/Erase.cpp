@@ -19,8 +19,8 @@ int PopulateAppConf::populateSelectiveDelete(KQOpType op, KQAppType app) {
   return writeAnyAgentOperation(*this, kSelectiveDelete, app, op);
 }
 
-// The Skellin mailbox agent has no erase by browsing, though its dispatcher asks for one.
+// The guard: the agent types it skips get no row and let their dispatcher go on.
 int PopulateAppConf::populateBrowseAndDelete(KQAppType app) {
-  if (app == KQ_APP_EXCHANGE_SKELLIN) return 1;
+  if (contains(kBrowseAndDeleteSkipped, app)) return 1;
   return writeAnyAgentOperation(*this, kBrowseAndDelete, app);
 }

@@ -56,6 +56,10 @@ inline constexpr AgentRule kSelectiveDeleteRules[] = {
 // ---- populateBrowseAndDelete: operation 44 with three phases, for any agent type; the rows list
 // the agent types of a full run. Unlike the erase-stubs operation, its "Archive Index" runs from 5.
 
+// The guard: the Skellin mailbox agent has no erase by browsing, though its dispatcher asks for
+// one; it gets no row, and the builder still returns 1.
+inline constexpr int kBrowseAndDeleteSkipped[] = {137};
+
 inline constexpr OperationRow kBrowseAndDeleteOperations[] = {
     // agent type, operation, opName, maxInstances, numPhases
     {1,  44, "Erase Data by Browsing", 1, 3},

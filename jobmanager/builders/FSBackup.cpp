@@ -67,7 +67,8 @@ int PopulateAppConf::populateWin2KFSBkp(KQAppType app) { return writeListedOpera
 
 int PopulateAppConf::populateNASBkp(KQAppType app) { return writeListedOperation(*this, kNASBkp, app); }
 
-// The guard: the four image-level agent types of the table; any other writes nothing.
+// Written for the four image-level agent types of the table; any other writes nothing and
+// returns 2.
 int PopulateAppConf::populateWinFSImageBkpLike(KQAppType app) {
   return writeListedOperation(*this, kWinFSImageBkp, app);
 }

@@ -24,16 +24,16 @@ using namespace mailbox_rows;
 
 int PopulateAppConf::populateEXMBBkp(KQAppType app) { return writeDeclaredPhases(*this, kEXMBBkp, app); }
 
-// The mailbox dispatcher asks for a mining backup of 137 as well; it has none, which is no failure.
+// The guard: the agent types it skips get no row and let their dispatcher go on.
 int PopulateAppConf::populateEXMBLikeMiningBkp(KQAppType app) {
-  if (app == KQ_APP_EXCHANGE_SKELLIN) return 1;
+  if (contains(kEXMBMiningBkpSkipped, app)) return 1;
   return writeListedOperation(*this, kEXMBMiningBkp, app);
 }
 
-// The mailbox dispatcher calls this last for each of its agent types; only 137 has a stubbing
-// operation, and the others pass through without a row.
+// The guard: the mailbox dispatcher calls this last for each of its agent types; only those of
+// the table have a stubbing operation, and the others pass through without a row.
 int PopulateAppConf::populateExchangeStubbing(KQAppType app) {
-  if (app != KQ_APP_EXCHANGE_SKELLIN) return 1;
+  if (!listsAgent(kExchangeStubbingOperations, app)) return 1;
   const int result = writeListedOperation(*this, kExchangeStubbing, app);
   if (result != 1 && m_logMgr != nullptr) {
     char message[128];
@@ -43,7 +43,9 @@ int PopulateAppConf::populateExchangeStubbing(KQAppType app) {
   return result;
 }
 
+// The guard: only the agent types of the table have an online content index; the others pass
+// through without a row.
 int PopulateAppConf::populateEXMBOnlineContentIndexLike(KQAppType app) {
-  if (app != KQ_APP_EXCHANGE_MAILBOX_ONLINE_CI) return 1;
+  if (!listsAgent(kEXMBOnlineContentIndexOperations, app)) return 1;
   return writeListedOperation(*this, kEXMBOnlineContentIndex, app);
 }

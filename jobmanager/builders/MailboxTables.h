@@ -71,6 +71,10 @@ inline constexpr AgentRule kEXMBBkpRules[] = {
 // ---- populateEXMBLikeMiningBkp: operation 70 of the same family and of the document agents.
 // Agent type 44's name is that of its backup.
 
+// The guard: the mailbox dispatcher asks for a mining backup of the Skellin agent as well; it
+// has none, so it gets no row, and the builder still returns 1.
+inline constexpr int kEXMBMiningBkpSkipped[] = {137};
+
 inline constexpr OperationRow kEXMBMiningBkpOperations[] = {
     // agent type, operation, opName, maxInstances, numPhases
     {8,  70, "Exchange Mailbox Mining Backup",           1, 7},

@@ -17,14 +17,14 @@ static_assert(rulesFit(kPowerRst) && rulesFit(kPwrSearchAndRetrieve) && rulesFit
 
 using namespace power_restore_rows;
 
-// The Skellin mailbox agent has no power restore, though its dispatcher asks for one.
+// The guards: the agent types they skip get no row and let their dispatcher go on.
 int PopulateAppConf::populatePowerRst(KQAppType app) {
-  if (app == KQ_APP_EXCHANGE_SKELLIN) return 1;
+  if (contains(kPowerRstSkipped, app)) return 1;
   return writeListedOperation(*this, kPowerRst, app);
 }
 
 int PopulateAppConf::populatePwrSearchAndRetrieve(KQAppType app) {
-  if (app == KQ_APP_EXCHANGE_SKELLIN) return 1;
+  if (contains(kPwrSearchAndRetrieveSkipped, app)) return 1;
   return writeListedOperation(*this, kPwrSearchAndRetrieve, app);
 }
 

@@ -11,6 +11,10 @@ using namespace cell;
 // ---- populatePowerRst: operation 54 with five phases. The names are those of each agent type's
 // ordinary restore. No agent entry passes 1000, but the builder accepts it.
 
+// The guard: the Skellin mailbox agent has no power restore, though its dispatcher asks for one;
+// it gets no row, and the builder still returns 1.
+inline constexpr int kPowerRstSkipped[] = {137};
+
 inline constexpr OperationRow kPowerRstOperations[] = {
     // agent type, operation, opName, maxInstances, numPhases
     {1,    54, "FileSystem Restore",                         10, 5},
@@ -89,6 +93,10 @@ inline constexpr AgentRule kPowerRstRules[] = {
 
 // ---- populatePwrSearchAndRetrieve: operation 55; it declares five phases and writes phases 2 to
 // 5, with no "Find" phase. No agent entry passes 1000, but the builder accepts it.
+
+// The guard: the Skellin mailbox agent has no power find-and-retrieve, though its dispatcher asks
+// for one; it gets no row, and the builder still returns 1.
+inline constexpr int kPwrSearchAndRetrieveSkipped[] = {137};
 
 inline constexpr OperationRow kPwrSearchAndRetrieveOperations[] = {
     // agent type, operation, opName, maxInstances, numPhases

@@ -25,16 +25,14 @@ static_assert(rulesFit(kIndexFreeRst) && anyAgentFits(kMediaPrediction) && anyAg
 
 using namespace recovery_restore_rows;
 
-// The Skellin mailbox agent has no job-based restore, though its dispatcher asks for one.
+// The guards: the agent types they skip get no row and let their dispatcher go on.
 int PopulateAppConf::populateIndexFreeRst(KQAppType app) {
-  if (app == KQ_APP_EXCHANGE_SKELLIN) return 1;
+  if (contains(kIndexFreeRstSkipped, app)) return 1;
   return writeListedOperation(*this, kIndexFreeRst, app);
 }
 
-// The Skellin and Azure AD mailbox agents have no media prediction, though their dispatcher asks
-// for one.
 int PopulateAppConf::populateMediaPrediction(KQAppType app) {
-  if (app == KQ_APP_EXCHANGE_SKELLIN || app == KQ_APP_AZURE_AD) return 1;
+  if (contains(kMediaPredictionSkipped, app)) return 1;
   return writeAnyAgentOperation(*this, kMediaPrediction, app);
 }
 

@@ -11,6 +11,10 @@ using namespace cell;
 // ---- populateIndexFreeRst: operation 40 with four phases. Agent type 20's name keeps its stray
 // blank.
 
+// The guard: the Skellin mailbox agent has no job-based restore, though its dispatcher asks for
+// one; it gets no row, and the builder still returns 1.
+inline constexpr int kIndexFreeRstSkipped[] = {137};
+
 inline constexpr OperationRow kIndexFreeRstOperations[] = {
     // agent type, operation, opName, maxInstances, numPhases
     {1,    40, "NT File System Job Based Restore",                    10, 4},
@@ -82,6 +86,10 @@ inline constexpr AgentRule kIndexFreeRstRules[] = {
 
 // ---- populateMediaPrediction: operation 26 with one phase, for any agent type; the rows list
 // the agent types of a full run.
+
+// The guard: the Skellin and Azure AD mailbox agents have no media prediction, though their
+// dispatcher asks for one; they get no row, and the builder still returns 1.
+inline constexpr int kMediaPredictionSkipped[] = {137, 139};
 
 inline constexpr OperationRow kMediaPredictionOperations[] = {
     // agent type, operation, opName, maxInstances, numPhases

@@ -21,7 +21,8 @@ static_assert(writableInOrder(kCDRJobPhases) && writableInOrder(kFDCPhases) &&
 
 using namespace srm_rows;
 
-// The guards: each listed builder writes nothing for an agent type outside its table and returns 2.
+// The SRM and distributed-system builders write only for the agent types of their tables; any
+// other writes nothing and returns 2.
 int PopulateAppConf::populateSRMLike(KQAppType app) { return writeListedOperation(*this, kSRMLike, app); }
 
 int PopulateAppConf::populateSRMFSLike(KQAppType app) { return writeListedOperation(*this, kSRMFSLike, app); }

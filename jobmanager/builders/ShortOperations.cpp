@@ -14,7 +14,7 @@ constexpr OperationTable kPreparation{kPreparationOperations, kPreparationPhases
 static_assert(rulesFit(kSysStateBkp) && rulesFit(kSysStateRst) && rulesFit(kFullBuildRst) && rulesFit(kPreparation));
 static_assert(writableInOrder(kFullBuild371RstPhases));
 
-// The builders without a guard, which write their row under the agent type given.
+// The builders that write their row under any agent type they are given.
 constexpr OperationTable kFSQuickRst = oneOperation(kFSQuickRstOperation, kFSQuickRstPhases);
 constexpr OperationTable kOpenBackup = oneOperation(kOpenBackupOperation, kOpenBackupPhases);
 constexpr OperationTable kPellarBackup = oneOperation(kPellarBackupOperation, kOpenBackupPhases);

@@ -54,12 +54,12 @@ int PopulateAppConf::populateSiteReplication(KQAppType app) {
   return writeOperation(*this, op, siteReplicationPhases(app));
 }
 
+// The guards: the agent types they skip get no row and let their dispatcher go on.
 int PopulateAppConf::populateFSSiteReplication(KQAppType app) {
-  if (app == KQ_APP_VIRTUAL_SERVER) return 1;
+  if (contains(kFSSiteReplicationSkipped, app)) return 1;
   return writeAnyAgentOperation(*this, kFSSiteReplication, app);
 }
 
-// The guard: the agent types it skips get no row and let their dispatcher go on.
 int PopulateAppConf::populateDBSiteReplication(KQAppType app) {
   if (contains(kDBSiteReplicationSkipped, app)) return 1;
   return writeListedOperation(*this, kDBSiteReplication, app);

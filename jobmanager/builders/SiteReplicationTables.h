@@ -123,6 +123,9 @@ inline constexpr AgentRule kDBSiteReplicationRules[] = {
 // ---- populateFSSiteReplication: operation 105 of the Windows and Unix file systems, written
 // for any agent type it is given but the virtual server.
 
+// The guard: the virtual server gets no row here, and the builder still returns 1.
+inline constexpr int kFSSiteReplicationSkipped[] = {106};
+
 inline constexpr OperationRow kFSSiteReplicationOperations[] = {
     // agent type, operation, opName, maxInstances, numPhases
     {19, 105, "Site Replication", 1, 5},

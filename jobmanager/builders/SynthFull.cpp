@@ -1,7 +1,5 @@
 // The synthetic full backup of most agent types, its Windows and turbo NAS variant, and the
 // mining backup of the file-system, SQL Server and virtual-server agents.
-#include <algorithm>
-
 #include "jobmanager/OperationWriter.h"
 #include "jobmanager/builders/SynthFullTables.h"
 #include "jobmanager/populateappconf.h"
@@ -31,7 +29,7 @@ using namespace synth_full_rows;
 // The guard: the skipped agent types write nothing and succeed, so that their dispatchers go on;
 // any other agent type outside the table writes nothing and fails.
 int PopulateAppConf::populateSynthFull(KQAppType app) {
-  if (std::ranges::find(kSynthFullSkipped, app) != std::end(kSynthFullSkipped)) return 1;
+  if (contains(kSynthFullSkipped, app)) return 1;
   return writeListedOperation(*this, kSynthFull, app);
 }
 
@@ -39,7 +37,7 @@ int PopulateAppConf::populateSynthFullForWindows(KQAppType app) {
   return writeListedOperation(*this, kSynthFullForWindows, app);
 }
 
-// The guard: the 18 agent types of the table; any other writes nothing.
+// Written for the 18 agent types of the table; any other writes nothing and returns 2.
 int PopulateAppConf::populateFileSystemMiningBkpLike(KQAppType app) {
   return writeListedOperation(*this, kMiningBkp, app);
 }

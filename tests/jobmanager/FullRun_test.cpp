@@ -95,7 +95,7 @@ TEST(FullRun, EveryPhaseRunsAKnownProgramOrMarker) {
     ++rows[exec];
     agents[exec].insert(agentOfOp.at(phase.values[kOpTableId]));
   }
-  // The most used programs and the markers, as the catalogue counts them.
+  // The most used programs and the markers, counted over a full run.
   EXPECT_EQ(rows["prg004.exe"], 1318);
   EXPECT_EQ(agents["prg004.exe"].size(), 109u);
   EXPECT_EQ(rows["prg002.exe"], 522);

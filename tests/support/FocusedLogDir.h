@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -18,16 +17,10 @@
 class FocusedLogDir : public ::testing::Test {
  public:
   void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "kqlogs-XXXXXX").string();
-    ASSERT_NE(nullptr, mkdtemp(pattern.data()));
-    dir_ = pattern;
     kqstandin::registerInstance({"Instance001", dir_, 42, dir_ + "/db.sqlite"});
     KQPlatformInfo::setFocus("Instance001");
   }
-  void TearDown() override {
-    kqstandin::clearInstances();
-    std::filesystem::remove_all(dir_);
-  }
+  void TearDown() override { kqstandin::clearInstances(); }
 
   std::string path(const std::string& name) const { return dir_ + "/" + name; }
 
@@ -43,5 +36,7 @@ class FocusedLogDir : public ::testing::Test {
     return names;
   }
 
-  std::string dir_;
+  // The log directory, removed with the fixture after TearDown.
+  TempDir logDir_;
+  std::string dir_ = logDir_.path().string();
 };

@@ -2,7 +2,7 @@
 
 #include "support/TempDir.h"
 
-// Splits "(1, 'a, b', 3)" into its values; the generator's texts hold no quote.
+// Splits "(1, 'a, b', 3)" into its values; no text the generator writes holds a quote.
 std::vector<std::string> rowValues(const std::string& line) {
   std::vector<std::string> values;
   std::string current;

@@ -1,9 +1,7 @@
 #include "support/TestDatabase.h"
 
 #include <sqlite3.h>
-#include <stdlib.h>
 
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -123,11 +121,7 @@ std::string quoted(const std::string& text, char quote) {
 
 }  // namespace
 
-TestDatabase::TestDatabase() {
-  char pattern[] = "/tmp/kqdb-XXXXXX";
-  if (mkdtemp(pattern) == nullptr) throw std::runtime_error("TestDatabase: mkdtemp failed");
-  m_directory = pattern;
-  m_path = m_directory + "/server.db";
+TestDatabase::TestDatabase() : m_directory(m_tempDir.path().string()), m_path(m_directory + "/server.db") {
   if (sqlite3_open(m_path.c_str(), &m_db) != SQLITE_OK) throw std::runtime_error("TestDatabase: cannot create");
   sqlite3_busy_timeout(m_db, 5000);
   exec("PRAGMA journal_mode=WAL");
@@ -147,8 +141,6 @@ TestDatabase::TestDatabase() {
 TestDatabase::~TestDatabase() {
   kqstandin::clearInstances();
   sqlite3_close(m_db);
-  std::error_code ignored;
-  std::filesystem::remove_all(m_directory, ignored);
 }
 
 void TestDatabase::exec(const std::string& sql) {

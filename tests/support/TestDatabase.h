@@ -4,6 +4,8 @@
 // focused as the installation instance "kqtest" for as long as the object lives.
 #include <string>
 
+#include "support/TempDir.h"
+
 struct sqlite3;
 
 class TestDatabase {
@@ -36,6 +38,7 @@ class TestDatabase {
   static const char* const kInstanceName;
 
  private:
+  TempDir m_tempDir;  // removed after the connection is closed
   std::string m_directory;
   std::string m_path;
   sqlite3* m_db = nullptr;

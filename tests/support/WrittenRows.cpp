@@ -1,16 +1,11 @@
 #include "support/WrittenRows.h"
 
-#include "support/TempDir.h"
-
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <sstream>
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -59,23 +54,17 @@ WrittenPhase toPhase(const std::vector<std::string>& v) {
 }  // namespace
 
 ScriptDir::ScriptDir() {
-  std::string pattern = (fs::temp_directory_path() / "kq_scripts_XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "no temporary directory";
-  dir_ = pattern;
-  EXPECT_TRUE(gen.openScriptFile((dir_.string() + "/").c_str()));
+  EXPECT_TRUE(gen.openScriptFile(dir_.withSlash().c_str()));
   n_hjID = 0;
 }
 
-ScriptDir::~ScriptDir() {
-  gen.closeScriptFile();
-  std::error_code ec;
-  fs::remove_all(dir_, ec);
-}
+// The scripts are closed before the directory goes with dir_.
+ScriptDir::~ScriptDir() { gen.closeScriptFile(); }
 
 std::pair<std::string, std::string> ScriptDir::texts() {
   if (gen.m_opScript != nullptr) fflush(gen.m_opScript);
   if (gen.m_phaseScript != nullptr) fflush(gen.m_phaseScript);
-  return {readFile(dir_ / "JMOpTable.script"), readFile(dir_ / "JMPhaseTable.script")};
+  return {readFile(dir_.path() / "JMOpTable.script"), readFile(dir_.path() / "JMPhaseTable.script")};
 }
 
 WrittenRows ScriptDir::take() {

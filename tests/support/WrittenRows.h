@@ -1,7 +1,6 @@
 #pragma once
 // Runs generator calls against a fresh pair of scripts in a temporary directory and reads the
 // rows they wrote back from the files.
-#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
@@ -9,6 +8,7 @@
 #include <vector>
 
 #include "jobmanager/populateappconf.h"
+#include "support/TempDir.h"
 
 struct WrittenOp {
   int id;
@@ -19,7 +19,7 @@ struct WrittenOp {
   int numPhases;
 };
 
-// The 22 columns in script order, named as the catalogue's tables name them where they have a
+// The 22 columns in script order, named as the builders' tables name them where they have a
 // column there.
 struct WrittenPhase {
   int opTableId;
@@ -64,7 +64,7 @@ class ScriptDir {
   std::pair<std::string, std::string> texts();
 
  private:
-  std::filesystem::path dir_;
+  TempDir dir_;
   std::size_t opsTaken_ = 0;
   std::size_t phasesTaken_ = 0;
 };

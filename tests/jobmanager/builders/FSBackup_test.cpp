@@ -168,7 +168,7 @@ TEST(FSBackup, ProxyHostImageAgentsDifferFromImageAgentsOnlyWhereNamed) {
 
 TEST(FSBackup, AgentTypesOutsideTheTablesWriteNothingAndReturn2) {
   const BuilderCall calls[] = {
-      call(&PopulateAppConf::populateWinFSImageBkpLike, 11),  // the guard
+      call(&PopulateAppConf::populateWinFSImageBkpLike, 11),  // a file system, not image-level
       call(&PopulateAppConf::populateWinFSImageBkpLike, 1),
       call(&PopulateAppConf::populateFSBkp, 2),
       call(&PopulateAppConf::populateFSBkp, 11),

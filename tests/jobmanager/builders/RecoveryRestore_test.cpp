@@ -150,7 +150,7 @@ TEST(RecoveryRestore, ArchiveRestoreNames) {
   EXPECT_EQ(written(s, archiveRestore(124, 29)).ops.at(0).opName, "Content Store restore");
 }
 
-// ---- guards
+// ---- guards, and agent types outside the tables
 
 TEST(RecoveryRestore, SkippedAgentTypesWriteNothingAndReturn1) {
   ScriptDir s;

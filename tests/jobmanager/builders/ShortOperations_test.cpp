@@ -28,7 +28,7 @@ const Family kListed[] = {
 };
 
 // Any agent type: those a full run passes and a few it does not.
-const Family kUnguarded[] = {
+const Family kAnyAgent[] = {
     {"populateFSQuickRst", &PopulateAppConf::populateFSQuickRst, 29, 50, 1, {1, 11, 17, 33, 91, 2, 1000}},
     {"populatePellarBackup", &PopulateAppConf::populatePellarBackup, 110, 1, 2, {22, 33, 80, 1, 1000}},
 };
@@ -36,7 +36,7 @@ const Family kUnguarded[] = {
 std::vector<const Family*> allFamilies() {
   std::vector<const Family*> all;
   for (const Family& f : kListed) all.push_back(&f);
-  for (const Family& f : kUnguarded) all.push_back(&f);
+  for (const Family& f : kAnyAgent) all.push_back(&f);
   return all;
 }
 

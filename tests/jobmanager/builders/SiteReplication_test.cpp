@@ -1,5 +1,6 @@
 // The site replication builders: operation 105 for each agent type a run passes, how the agent
-// types differ from one another, and the guards.
+// types differ from one another, and the agent types that get no row: those the guards skip and
+// those outside the tables.
 #include <gtest/gtest.h>
 
 #include "support/BuilderRuns.h"

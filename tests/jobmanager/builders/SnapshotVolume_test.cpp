@@ -1,5 +1,6 @@
 // The snapshot and OSSV-volume builders: the seven operations of agent types 47 and 50 as their
-// dispatcher writes them, how the two agent types differ, and the guards.
+// dispatcher writes them, how the two agent types differ, and the agent and operation types
+// outside their tables.
 #include <functional>
 
 #include <gtest/gtest.h>
