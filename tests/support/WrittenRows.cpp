@@ -7,35 +7,15 @@
 #include <iterator>
 #include <sstream>
 
-namespace {
+#include "support/ScriptRows.h"
 
-// The values of one row line "(a, 'b c', d)", quotes kept off texts; commas inside quotes belong
-// to the text.
-std::vector<std::string> rowValues(const std::string& line) {
-  std::vector<std::string> values;
-  std::string current;
-  bool quoted = false;
-  for (std::size_t i = 1; i + 1 < line.size(); ++i) {
-    const char c = line[i];
-    if (c == '\'') {
-      quoted = !quoted;
-    } else if (c == ',' && !quoted) {
-      values.push_back(current);
-      current.clear();
-      if (i + 1 < line.size() && line[i + 1] == ' ') ++i;
-    } else {
-      current += c;
-    }
-  }
-  values.push_back(current);
-  return values;
-}
+namespace {
 
 std::vector<std::vector<std::string>> rowLines(const std::string& text) {
   std::vector<std::vector<std::string>> rows;
   std::istringstream in(text);
   for (std::string line; std::getline(in, line);)
-    if (!line.empty() && line.front() == '(' && line.back() == ')') rows.push_back(rowValues(line));
+    if (isRowLine(line)) rows.push_back(rowValues(line));
   return rows;
 }
 
